@@ -1,0 +1,28 @@
+# kickora_layer(<target> <STATIC|OBJECT> <folder>...)
+#
+# A library of all sources under the folders. Its headers are included as "Folder/Name.h", and
+# only by targets that link it, so an include that points upwards fails to build.
+function(kickora_layer target kind)
+    set(include_dir ${PROJECT_BINARY_DIR}/layers/${target})
+    file(MAKE_DIRECTORY ${include_dir})
+    add_library(${target} ${kind})
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${include_dir})
+endfunction()
+
+# kickora_tests(<target> SOURCES <glob>... LIBRARIES <target>... [LABEL <label>])
+function(kickora_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" LABEL "SOURCES;LIBRARIES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCES})
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    if(arg_LABEL)
+        set(properties PROPERTIES LABELS ${arg_LABEL})
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES ${properties})
+endfunction()
