@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "Scene/Node.h"
+
+namespace engine {
+
+enum class Alignment { Left = 0, Centre = 1, Right = 2 };
+enum class VerticalAlignment { Top, Middle };
+
+struct Font {
+    // Empty for the platform's default font.
+    std::string file;
+    float size = 0;
+};
+
+// A text, white and anchored at its centre until told otherwise. Its size is that of its box, or
+// of its lines where the box leaves a side open; an empty text without a box has no size.
+class Label : public Node {
+public:
+    static Shared<Label> create(std::string text, Font font);
+    Label(std::string text, Font font);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    Colour colour() const { return colour_; }
+    void setColour(Colour colour);
+
+    void setAlignment(Alignment horizontal, VerticalAlignment vertical = VerticalAlignment::Top);
+
+    // A side of 0 follows the text. Lines wrap at the width, and only whole lines are shown.
+    void setBox(Size box);
+    // Wraps longer lines while the label stays as wide as its widest line.
+    void setMaxLineWidth(float width);
+    // Lines break between any two characters. Otherwise at blanks, and inside a word only when
+    // that is wider than a line.
+    void setBreaksAnywhere(bool anywhere);
+
+    float lineHeight() const;
+    void setLineHeight(float height);
+
+    // How many lines are shown, and whether the box leaves any out.
+    int lineCount() const;
+    bool isCutOff() const;
+
+private:
+    std::string text_;
+    Colour colour_ = kWhite;
+};
+
+}  // namespace engine
