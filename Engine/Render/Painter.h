@@ -5,6 +5,7 @@
 namespace engine {
 
 class Texture;
+struct TextRun;
 
 // Draws one frame, back to front. Every transform leads to the pixels of the frame, counted from
 // its bottom left. Colours are not premultiplied.
@@ -16,6 +17,7 @@ public:
     // `source` is in the texture's pixels, from its top left.
     virtual void draw(Texture& texture, const Rect& source, const Rect& target,
                       const Transform& transform, Colour tint) = 0;
+    virtual void write(const TextRun& run, const Transform& transform, Colour colour) = 0;
 
     // Clips nest; each push is ended by a popClip.
     virtual void pushClip(const Rect& area, const Transform& transform) = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Render/TextLayout.h"
 #include "Scene/Node.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ struct Font {
 // of its lines where the box leaves a side open; an empty text without a box has no size.
 class Label : public Node {
 public:
-    static Shared<Label> create(std::string text, Font font);
-    Label(std::string text, Font font);
+    static Shared<Label> create(std::string text, const Font& font);
+    Label(std::string text, const Font& font);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -30,7 +31,8 @@ public:
 
     void setAlignment(Alignment horizontal, VerticalAlignment vertical = VerticalAlignment::Top);
 
-    // A side of 0 follows the text. Lines wrap at the width, and only whole lines are shown.
+    // A side of 0 follows the text. Lines wrap at the width, and only whole lines are shown,
+    // though never fewer than one.
     void setBox(Size box);
     // Wraps longer lines while the label stays as wide as its widest line.
     void setMaxLineWidth(float width);
@@ -45,9 +47,26 @@ public:
     int lineCount() const;
     bool isCutOff() const;
 
+protected:
+    void draw(Painter& painter, const Transform& toPixels) override;
+
 private:
+    Wrapping wantedWrapping() const;
+    void rewrap();
+    void resize();
+
     std::string text_;
+    Typeface& typeface_;
+    float fontSize_;
+    float lineHeight_;
     Colour colour_ = kWhite;
+    Alignment alignment_ = Alignment::Left;
+    VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
+    Size box_;
+    float maxLineWidth_ = 0;
+    bool breaksAnywhere_ = false;
+    Wrapping wrapping_;
+    TextLayout layout_;
 };
 
 }  // namespace engine
