@@ -64,7 +64,7 @@ public:
     void setAnchor(Point anchor) { reshape(anchor_, anchor); }
     // Before scaling.
     Size size() const { return size_; }
-    void setSize(Size size) { reshape(size_, size); }
+    virtual void setSize(Size size) { reshape(size_, size); }
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
     void setScale(float scale) { setScale(scale, scale); }
