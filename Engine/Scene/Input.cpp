@@ -42,7 +42,8 @@ struct Target {
 
 Input::Listeners Input::collect(const Point* location) const {
     Listeners found;
-    if (const Node* scene = director_.scene()) collectFrom(*scene, location, found);
+    if (director_.scene() && !director_.hasEnded())
+        collectFrom(*director_.scene(), location, found);
     return found;
 }
 

@@ -1,0 +1,193 @@
+#include "Support/Device.h"
+
+#include <gmock/gmock.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Core/Log.h"
+#include "Core/ResourceFolder.h"
+#include "Support/Camera.h"
+#include "Widgets/NineSlice.h"
+
+namespace test {
+namespace {
+
+using engine::Label;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+
+std::string makeDataFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "kickora-test-XXXXXX";
+    return ::mkdtemp(path.data()) ? path : "";
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Point low{std::max(a.x, b.x), std::max(a.y, b.y)};
+    return {low.x, low.y, std::min(a.right(), b.right()) - low.x,
+            std::min(a.top(), b.top()) - low.y};
+}
+
+void collectVisible(Node& node, Rect window, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    if (window.contains(Device::centreOf(&node))) found.push_back(&node);
+    if (node.clipsChildren())
+        window = overlap(window, node.toCanvas().bounds(Rect::at({}, node.size())));
+    for (const auto& child : node.children()) collectVisible(*child, window, found);
+}
+
+}  // namespace
+
+Device::Device()
+    : services{clock,
+               server,
+               java,
+               settings,
+               protectedStorage,
+               audio,
+               makeDataFolder(),
+               "en",
+               {{"game-host", "game.test"},
+                {"payment-host", "pay.test"},
+                {"ad-host", "ads.test"},
+                {"picture-host", "faces.test"},
+                {"fanpage-id", "42"},
+                {"fanpage-url", "https://fans.test/kickora"},
+                {"web-service-url", "http://web.test/service/"},
+                {"sound-folder", "sounds"}}} {
+    engine::setResourceFolder(KICKORA_RESOURCES);
+    engine::installServices(&services);
+    engine::setLogSink([this](engine::LogLevel level, std::string_view, std::string_view text) {
+        log.emplace_back(text);
+        if (level == engine::LogLevel::Warning) warnings_.emplace_back(text);
+    });
+}
+
+Device::~Device() {
+    powerOff();
+    engine::setLogSink({});
+    engine::installServices(nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(services.writableFolder, error);
+    EXPECT_THAT(warnings_, testing::IsEmpty()) << "Unexpected warnings";
+    EXPECT_EQ(engine::Counted::liveCount(), objectsAtStart_) << "Counted objects were leaked";
+}
+
+void Device::powerOn() {
+    director_.emplace(display);
+}
+
+void Device::powerOff() {
+    server.waiting.clear();
+    director_.reset();
+}
+
+void Device::advance(double seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
+        skip(std::lround(kFrame * 1000));
+        director_->step(kFrame);
+    }
+}
+
+void Device::tap(Point point) {
+    press(point);
+    release(point);
+}
+
+void Device::tap(const std::string& text) {
+    const auto rank = [](const Node* node) {
+        return std::pair(node->isReachable(),
+                         dynamic_cast<engine::NineSlice*>(node->parent()) != nullptr);
+    };
+    const Node* best = nullptr;
+    for (const Node* node : visibleNodes()) {
+        const auto* found = dynamic_cast<const Label*>(node);
+        if (found && found->text() == text && (!best || rank(node) >= rank(best))) best = node;
+    }
+    tap(best, text);
+}
+
+void Device::tapPicture(const std::string& path) {
+    const auto found = pictures(path);
+    tap(found.empty() ? nullptr : found.back(), path);
+}
+
+void Device::tap(const Node* node, const std::string& description) {
+    if (!node) {
+        ADD_FAILURE() << '"' << description << "\" is not shown; there is "
+                      << testing::PrintToString(texts());
+    } else if (!node->isReachable()) {
+        ADD_FAILURE() << '"' << description << "\" is covered, or its screen is still sliding";
+    } else {
+        tap(centreOf(node));
+    }
+}
+
+void Device::type(const std::string& placeholder, const std::string& text) {
+    tap(placeholder);
+    type(text);
+}
+
+void Device::pressBack() {
+    input().keyDown(engine::Key::Back);
+    input().keyUp(engine::Key::Back);
+}
+
+void Device::drag(Point from, Point to) {
+    constexpr int kMoves = 20;
+    press(from);
+    for (int i = 1; i <= kMoves; ++i) {
+        move(from + (to - from) * (static_cast<float>(i) / kMoves));
+        if (i % 4 == 0) advance(kFrame);
+    }
+    advance(0.2);
+    move(to);
+    release(to);
+}
+
+std::vector<Node*> Device::visibleNodes() const {
+    std::vector<Node*> found;
+    collectVisible(*director_->scene(), Rect::at({}, director_->canvasSize()), found);
+    return found;
+}
+
+std::vector<std::string> Device::texts() const {
+    std::vector<std::string> found;
+    for (const Node* node : visibleNodes()) {
+        const auto* shown = dynamic_cast<const Label*>(node);
+        if (shown && !shown->text().empty()) found.push_back(shown->text());
+    }
+    return found;
+}
+
+Label* Device::label(const std::string& text) const {
+    Label* frontmost = nullptr;
+    for (Node* node : visibleNodes()) {
+        auto* shown = dynamic_cast<Label*>(node);
+        if (shown && shown->text() == text) frontmost = shown;
+    }
+    return frontmost;
+}
+
+std::vector<engine::Sprite*> Device::pictures(const std::string& path) const {
+    const auto texture = engine::Texture::load(path);
+    std::vector<engine::Sprite*> found;
+    for (Node* node : visibleNodes()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (sprite && texture && texture == sprite->texture()) found.push_back(sprite);
+    }
+    return found;
+}
+
+Point Device::centreOf(const Node* node) {
+    return node->toCanvas().apply(node->size().centre());
+}
+
+void Device::savePng(const std::string& path) {
+    const auto image =
+        photograph(display.pixels, [this](engine::Painter& painter) { director_->draw(painter); });
+    EXPECT_TRUE(engine::savePng(image, path)) << path;
+}
+
+}  // namespace test
