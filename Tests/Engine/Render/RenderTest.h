@@ -1,0 +1,17 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Core/ResourceFolder.h"
+#include "Core/RunLocal.h"
+
+namespace test {
+
+// Gives a test the real fonts and pictures, and an empty texture cache.
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() { engine::setResourceFolder(KICKORA_RESOURCE_DIR); }
+    ~RenderTest() override { engine::endRun(); }
+};
+
+}  // namespace test
