@@ -70,6 +70,8 @@ struct Transform {
     constexpr Point apply(Point p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }
+    // Neither turned nor mirrored.
+    constexpr bool isUpright() const { return b == 0 && c == 0 && a > 0 && d > 0; }
     // The smallest upright rectangle round the mapped one.
     Rect bounds(const Rect& rect) const;
     // `inner` first, then this.

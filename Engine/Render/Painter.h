@@ -17,7 +17,8 @@ public:
     // `source` is in the texture's pixels, from its top left.
     virtual void draw(Texture& texture, const Rect& source, const Rect& target,
                       const Transform& transform, Colour tint) = 0;
-    virtual void write(const TextRun& run, const Transform& transform, Colour colour) = 0;
+    // False when the text is being scaled and only another frame will show it sharp.
+    virtual bool write(const TextRun& run, const Transform& transform, Colour colour) = 0;
 
     // Clips nest; each push is ended by a popClip.
     virtual void pushClip(const Rect& area, const Transform& transform) = 0;

@@ -112,7 +112,8 @@ void Label::draw(Painter& painter, const Transform& toPixels) {
     float baseline = top - lineHeight_ / 2 - typeface_.baselineDrop() * fontSize_;
     for (const TextLayout::Line& line : layout_.lines) {
         const Point origin{indent(alignment_, size().width - line.width), baseline};
-        painter.write({typeface_, fontSize_, layout_.glyphsOf(line), origin}, toPixels, colour);
+        const TextRun run{typeface_, fontSize_, layout_.glyphsOf(line), origin};
+        if (!painter.write(run, toPixels, colour)) redraw();
         baseline -= lineHeight_;
     }
 }
