@@ -145,9 +145,9 @@ float Typeface::kerning(Glyph left, Glyph right) {
     if (left.base >= kAsciiEnd || right.base >= kAsciiEnd || left.marks[0] || right.marks[0]) {
         return 0;
     }
-    const auto [entry, isNew] = kernings_.try_emplace(left.base * kAsciiEnd + right.base);
-    if (isNew) entry->second = measure({left.base, right.base}) - advance(left) - advance(right);
-    return entry->second;
+    std::optional<float>& known = kernings_[left.base][right.base];
+    if (!known) known = measure({left.base, right.base}) - advance(left) - advance(right);
+    return *known;
 }
 
 GlyphBitmap Typeface::rasterise(Glyph glyph, Size pixelSize, int phase) {

@@ -70,7 +70,7 @@ private:
     float descent_ = 0;
     std::array<std::optional<float>, kAsciiEnd> asciiAdvances_;
     std::unordered_map<std::uint64_t, float> advances_;
-    std::unordered_map<char32_t, float> kernings_;
+    std::array<std::array<std::optional<float>, kAsciiEnd>, kAsciiEnd> kernings_;
 };
 
 }  // namespace engine

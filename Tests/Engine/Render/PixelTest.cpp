@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Render/GlPainter.h"
 #include "Render/Texture.h"
 #include "RenderTest.h"
 #include "Support/Camera.h"
@@ -139,6 +140,19 @@ TEST_F(Pixels, VietnameseAccentsStandOnTheirLettersComposedOrNot) {
 
     EXPECT_TRUE(pictureOf("ệ ữ ĩ Ẩ").pixels ==
                 pictureOf("e\u0323\u0302 u\u031B\u0303 i\u0303 A\u0302\u0309").pixels);
+}
+
+TEST_F(Pixels, GrowingTextIsOnlyRasterisedAgainOnceItRests) {
+    const TextLayout layout = layOut("Goal", Typeface::get(""), 33);
+    std::vector<bool> sharp;
+    photograph({100, 100}, [&](Painter& painter) {
+        for (const float scale : {0.61f, 0.71f, 0.81f, 0.91f, 0.91f}) {
+            dynamic_cast<GlPainter&>(painter).beginFrame({100, 100});
+            sharp.push_back(painter.write({Typeface::get(""), 33, layout.glyphs, {}},
+                                          {.a = scale, .d = scale}, kWhite));
+        }
+    });
+    EXPECT_EQ(sharp, (std::vector{true, false, false, false, true}));
 }
 
 TEST_F(Pixels, TextIsTheSameAfterTheAtlasHasOverflowed) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
 
 #include "Core/ResourceFolder.h"
 #include "Core/RunLocal.h"
@@ -12,6 +14,10 @@ class RenderTest : public testing::Test {
 protected:
     RenderTest() { engine::setResourceFolder(KICKORA_RESOURCE_DIR); }
     ~RenderTest() override { engine::endRun(); }
+
+    static std::string contentOf(const std::string& path) {
+        return (std::ostringstream() << std::ifstream(engine::resourcePath(path)).rdbuf()).str();
+    }
 };
 
 }  // namespace test

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "RenderTest.h"
 
@@ -13,10 +11,6 @@ namespace {
 class Textures : public test::RenderTest {
 protected:
     ~Textures() override { std::filesystem::remove(file); }
-
-    static std::string contentOf(const std::string& path) {
-        return (std::ostringstream() << std::ifstream(resourcePath(path)).rdbuf()).str();
-    }
 
     const std::string file = testing::TempDir() + "picture" + std::to_string(getpid()) + ".jpg";
 };
