@@ -12,10 +12,6 @@ bool isLeadSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool isTrailSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 std::string wellFormed(std::string_view text) {
     std::string result;
     utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(result));
