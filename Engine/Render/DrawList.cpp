@@ -2,13 +2,12 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int kBatchesSearched = 48;
+constexpr std::size_t kBatchesSearched = 48;
 constexpr std::array kCorners{kBottomLeft, kBottomRight, kTopLeft,
                               kTopLeft,    kBottomRight, Point{1, 1}};
 
@@ -59,7 +58,8 @@ void DrawList::add(const Material& material, const PixelBox& bounds, std::span<c
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const PixelBox& bounds) {
     const auto isInTheWay = [&](const PixelBox& other) { return other.overlaps(bounds); };
-    for (Batch& batch : batches_ | std::views::reverse | std::views::take(kBatchesSearched)) {
+    for (std::size_t back = 1; back <= std::min(batches_.size(), kBatchesSearched); ++back) {
+        Batch& batch = batches_[batches_.size() - back];
         if (batch.material == material) return batch;
         if (std::ranges::any_of(batch.bounds, isInTheWay)) break;
     }

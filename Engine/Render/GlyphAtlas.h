@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +19,10 @@ struct Strike {
     float width = 0;
     float height = 0;
 
-    auto operator<=>(const Strike&) const = default;
+    bool operator<(const Strike& other) const {
+        return std::tie(typeface, width, height) <
+               std::tie(other.typeface, other.width, other.height);
+    }
 };
 
 // The glyphs drawn lately, in one texture of a fixed size. When that is full it starts afresh.

@@ -20,7 +20,7 @@ Rect rectOf(const litehtml::position& box) {
             static_cast<float>(box.width), height};
 }
 
-Colour colourOf(litehtml::web_color colour) {
+Colour colourOf(const litehtml::web_color& colour) {
     return {colour.red, colour.green, colour.blue, colour.alpha};
 }
 
@@ -46,8 +46,8 @@ PageCanvas::~PageCanvas() {
     while (clips_ > 0) popClip();
 }
 
-void PageCanvas::text(std::string_view text, const PageFont& font, litehtml::web_color colour,
-                      const litehtml::position& box) {
+void PageCanvas::text(std::string_view text, const PageFont& font,
+                      const litehtml::web_color& colour, const litehtml::position& box) {
     const Rect area = rectOf(box);
     const float baseline = area.centre().y - font.typeface.baselineDrop() * font.size;
     const TextLayout layout = layOut(text, font.typeface, font.size);
@@ -129,18 +129,18 @@ void PageCanvas::popClip() {
     painter_.popClip();
 }
 
-void PageCanvas::fill(const litehtml::position& box, litehtml::web_color colour) {
+void PageCanvas::fill(const litehtml::position& box, const litehtml::web_color& colour) {
     if (colour.alpha > 0) painter_.fill(rectOf(box), toPixels_, colourOf(colour));
 }
 
-void PageCanvas::fillEllipse(const litehtml::position& box, litehtml::web_color colour) {
+void PageCanvas::fillEllipse(const litehtml::position& box, const litehtml::web_color& colour) {
     painter_.pushEllipseClip(rectOf(box), toPixels_);
     fill(box, colour);
     painter_.popClip();
 }
 
 // Made of overlapping shapes, so a colour that lets them show through keeps square corners.
-void PageCanvas::fillRounded(const litehtml::position& box, litehtml::web_color colour,
+void PageCanvas::fillRounded(const litehtml::position& box, const litehtml::web_color& colour,
                              int radius) {
     if (radius <= 0 || colour.alpha < 255) return fill(box, colour);
     const int diameter = 2 * radius;

@@ -28,7 +28,7 @@ public:
     // See Painter::write.
     bool isSharp() const { return isSharp_; }
 
-    void text(std::string_view text, const PageFont& font, litehtml::web_color colour,
+    void text(std::string_view text, const PageFont& font, const litehtml::web_color& colour,
               const litehtml::position& box);
     void bullet(const litehtml::list_marker& marker);
     void background(const litehtml::background_paint& paint, Texture* picture);
@@ -38,9 +38,9 @@ public:
     void popClip();
 
 private:
-    void fill(const litehtml::position& box, litehtml::web_color colour);
-    void fillEllipse(const litehtml::position& box, litehtml::web_color colour);
-    void fillRounded(const litehtml::position& box, litehtml::web_color colour, int radius);
+    void fill(const litehtml::position& box, const litehtml::web_color& colour);
+    void fillEllipse(const litehtml::position& box, const litehtml::web_color& colour);
+    void fillRounded(const litehtml::position& box, const litehtml::web_color& colour, int radius);
     void tile(const litehtml::background_paint& paint, Texture& picture);
 
     Painter& painter_;

@@ -59,7 +59,9 @@ litehtml::uint_ptr PageHost::create_font(const char*, int size, int weight,
 }
 
 int PageHost::text_width(const char* text, litehtml::uint_ptr font) {
-    return font ? rounded(layOut(text, fontFor(font).typeface, fontFor(font).size).width) : 0;
+    if (!font) return 0;
+    // Rounded up, or words would run into each other.
+    return rounded(std::ceil(layOut(text, fontFor(font).typeface, fontFor(font).size).width));
 }
 
 int PageHost::pt_to_px(int points) const {
