@@ -21,8 +21,6 @@ std::string bullets(std::size_t count) {
 
 }  // namespace
 
-TextInput::TextInput(Font font) : Label("", std::move(font)) {}
-
 void TextInput::setString(std::string text) {
     typed_ = std::move(text);
     refresh();

@@ -12,8 +12,7 @@ namespace engine {
 // is what it shows: the placeholder while it is empty, one bullet a byte while it is secure.
 class TextInput : public Label, public TextReceiver {
 public:
-    static Shared<TextInput> create(Font font) { return make<TextInput>(std::move(font)); }
-    explicit TextInput(Font font);
+    explicit TextInput(const Font& font) : Label("", font) {}
 
     // What was typed.
     const std::string& getString() const { return typed_; }
