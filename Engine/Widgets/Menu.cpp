@@ -30,12 +30,13 @@ void Menu::onEnter() {
 }
 
 MenuItem* Menu::itemAt(Point canvasPoint) const {
-    for (auto child = children().rbegin(); child != children().rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    MenuItem* frontmost = nullptr;
+    for (const auto& child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
         if (!item || !item->isVisible()) continue;
-        if (Rect::at({}, item->size()).contains(item->toLocal(canvasPoint))) return item;
+        if (Rect::at({}, item->size()).contains(item->toLocal(canvasPoint))) frontmost = item;
     }
-    return nullptr;
+    return frontmost;
 }
 
 void Menu::press(MenuItem* item) {

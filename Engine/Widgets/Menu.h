@@ -12,7 +12,6 @@ class Menu : public Node {
 public:
     static Shared<Menu> create() { return make<Menu>(); }
 
-    bool isEnabled() const { return isEnabled_; }
     // Switching it off lets go of the pressed item.
     void setEnabled(bool enabled);
 

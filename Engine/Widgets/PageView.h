@@ -29,7 +29,6 @@ public:
     // Runs whenever the pages have settled, on another page or on the same.
     void setTurnCallback(std::function<void()> callback) { onTurn_ = std::move(callback); }
 
-    bool isTouchEnabled() const { return isTouchEnabled_; }
     // Switching it off sends dragged pages back; pages that are settling go on.
     void setTouchEnabled(bool enabled);
 

@@ -36,7 +36,6 @@ public:
     // At once, and no further than the ends.
     void setContentOffset(Point offset);
 
-    bool isTouchEnabled() const { return isTouchEnabled_; }
     // Switching it off cancels the touch that is being followed.
     void setTouchEnabled(bool enabled);
 
