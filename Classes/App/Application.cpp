@@ -1,0 +1,129 @@
+#include "App/Application.h"
+
+#include "Helper/DeviceHelper.h"
+#include "Helper/FBHelper.h"
+#include "Loader/DataLoader.h"
+#include "Loader/ManagerImageLoader.h"
+#include "Loader/Query.h"
+#include "Res/Res.h"
+#include "Res/Style.h"
+#include "Scene/Director.h"
+#include "Screen/SplashScreen.h"
+#include "Utils/GameUtil.h"
+#include "Utils/Settings.h"
+#include "Utils/StringUtil.h"
+
+namespace app {
+namespace {
+
+constexpr int kNoLanguage = -1;
+constexpr std::int64_t kFixDataLifeMs = 1'800'000;
+
+}  // namespace
+
+engine::RunLocal<Shared<Application>> Application::instance;
+
+Application* Application::getInstance() {
+    if (!*instance) *instance = make<Application>();
+    return instance->get();
+}
+
+void Application::startApp() {
+    idAds = GameUtil::getIdAdv();
+    loadDeviceId();
+    loadLanguage();
+    Res::initRes(language);
+    const float frameHeight = engine::Director::get().display().pixelSize().height;
+    adBannerHeight = GameUtil::getHeiBanner() * kCanvas.height / frameHeight;
+
+    const auto splash = SplashScreen::create();
+    splash->createAni();
+    switchScreen(splash);
+}
+
+void Application::loadDeviceId() {
+    deviceId = settings().text(key::kDeviceId);
+    if (!deviceId.empty()) return;
+    deviceId = DeviceHelper::getDeviceId();
+    settings().setText(key::kDeviceId, deviceId);
+}
+
+void Application::loadLanguage() {
+    language = settings().integer(key::kLanguage, kNoLanguage);
+    if (language != kNoLanguage) return;
+    std::string code = engine::services().languageCode;
+    StringUtil::upper(code);
+    language = code == "VI" || code == "VN" ? kVietnamese : kEnglish;
+    settings().setInteger(key::kLanguage, language);
+}
+
+void Application::finishSplash() {
+    finishCurrentScreen();
+}
+
+void Application::finishApp() {
+    if (ManagerImageLoader::exists()) ManagerImageLoader::destroy();
+    GameUtil::finishApp();
+    currentAccount = nullptr;
+}
+
+void Application::tick(float dt) {
+    ApplicationManager::tick(dt);
+    FBHelper::getInstance()->onUpdate(dt);
+    if (!isLoggedIn) return;
+    if (!isGcmSent && settings().flag(key::kPushTokenWaits)) sendPushToken();
+}
+
+void Application::requestUpdateGcm(const std::string& token) {
+    if (token.empty()) return;
+    settings().write(
+        {{key::kPushTokenWaits, engine::Store::flagText(true)}, {key::kPushToken, token}});
+}
+
+void Application::sendPushToken() {
+    isGcmSent = true;
+    const std::string token = settings().text(key::kPushToken);
+    const Query query =
+        Query::game("updategcm").add("deviceid", deviceId).add("gcmid", token).platform();
+    DataLoader::loadData(this, query.url(), {}, {},
+                         [this, token](const char* json) { onReceiverUpdateGcm(json, token); });
+}
+
+void Application::onReceiverUpdateGcm(const char* json, const std::string& token) {
+    // A newer token that came meanwhile still waits for its own upload.
+    if (Reply(json).status() == Reply::kSucceeded && token == settings().text(key::kPushToken)) {
+        settings().setFlag(key::kPushTokenWaits, false);
+    }
+}
+
+void Application::requestUpdateFixData() {
+    const std::int64_t now = Util::systemCurrentMilisecond();
+    if (now - lastFixDataTime <= kFixDataLifeMs) return;
+    lastFixDataTime = now;
+    DataLoader::loadData(this, Query::game("updatefixdata").platform().url(), {}, {},
+                         [this](const char* json) { onReceiverUpdateFixData(json); });
+}
+
+void Application::onReceiverUpdateFixData(const char* json) {
+    saleOff = Reply(json).optionalInteger("saleoff").value_or(saleOff);
+}
+
+std::string Application::getIdAds() {
+    if (idAds.empty()) idAds = GameUtil::getIdAdv();
+    return idAds;
+}
+
+void Application::showProgress() {
+    if (!progressDialog) progressDialog = BaseDialog::create();
+}
+
+void Application::hideProgress() {
+    if (progressDialog) progressDialog->removeFromParent();
+    progressDialog = nullptr;
+}
+
+float Application::contentTop() const {
+    return kTitleBarBottom - adBannerHeight;
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Adv/AdvDelegate.h"
+#include "App/ApplicationManager.h"
+#include "Core/RunLocal.h"
+#include "Model/AccountModel.h"
+#include "Model/CommentModel.h"
+
+namespace app {
+
+// The only scene, and the holder of what the login brought. It lives until the run ends.
+class Application : public ApplicationManager, public AdvDelegate {
+public:
+    // The saleOff at which there is no bonus.
+    static constexpr int kNoSale = 100;
+
+    static Application* getInstance();
+
+    void startApp();
+    void finishSplash();
+    // After it there is no current account; the caller ends the director.
+    void finishApp();
+
+    // Keeps a new push token until it has been uploaded.
+    void requestUpdateGcm(const std::string& token);
+    void requestUpdateFixData();
+
+    std::string getIdAds();
+    // The payment layer reports every settled top-up here.
+    void onBuyVN(int /*amount*/) {}
+
+    void showProgress();
+    void hideProgress();
+
+    // The lower edge of the advertisement strip, where a screen's own content starts.
+    float contentTop() const;
+
+    Size viewScale;
+    std::string deviceId;
+    std::string idAds;
+    std::string urlNews;
+    // 1 offers every way to pay and the free-coin tab.
+    int isShowFull = 0;
+    int language = 0;
+    float adBannerHeight = 0;
+    Shared<AccountModel> currentAccount = AccountModel::create();
+    bool isAutoLogin = true;
+    bool isLoggedIn = false;
+    // 1 while the daily reward can be claimed.
+    int isShowDaily = 0;
+    int moneyAds = 0;
+    int moneyDaily = 0;
+    // The percentage of their face value that bought coins are worth.
+    int saleOff = kNoSale;
+    // The first comments on the open match, shared by the betting and comment screens.
+    std::vector<Shared<CommentModel>> previewComments;
+    std::string racingTop;
+    int adShowCount = 0;
+    std::int64_t lastAdTime = 0;
+    bool isAdPending = false;
+    std::int64_t lastFixDataTime = 0;
+
+private:
+    void tick(float dt) override;
+    void loadDeviceId();
+    void loadLanguage();
+    void sendPushToken();
+    void onReceiverUpdateGcm(const char* json, const std::string& token);
+    void onReceiverUpdateFixData(const char* json);
+
+    static engine::RunLocal<Shared<Application>> instance;
+
+    Shared<BaseDialog> progressDialog;
+    bool isGcmSent = false;
+};
+
+}  // namespace app
+
+inline app::Application& application() {
+    return *app::Application::getInstance();
+}
+
+inline AccountModel& account() {
+    return *application().currentAccount;
+}

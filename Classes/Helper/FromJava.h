@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// What the exports do once their arguments are native values. Safe on any thread: each hands its
+// work to the main thread.
+namespace fromJava {
+
+void showHideKeyboard(bool show, int height);
+void requestUpdateGcm(const std::string& token);
+void onLoginFb(int result, const std::string& s1, const std::string& s2, const std::string& s3,
+               const std::string& s4);
+void onInviteFriends(const std::string& ids);
+void onSendSms(int result);
+
+}  // namespace fromJava
