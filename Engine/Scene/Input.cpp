@@ -54,6 +54,7 @@ void Input::touchDown(int finger, Point location) {
         const Target target(handle);
         if (!target.isReachable()) continue;
         const Handlers& handlers = target.listener->handlers();
+        if (finger == kWheelFinger && !handlers.scrolls && !handlers.swallows) continue;
         if (!handlers.began || !handlers.began(gesture.touch)) continue;
         gesture.claimants.push_back(handle);
         if (handlers.swallows) break;

@@ -16,6 +16,9 @@ struct Touch {
     Point start;
 };
 
+// The finger that a mouse wheel moves. It is never lifted, only cancelled.
+inline constexpr int kWheelFinger = -1;
+
 enum class Key { Other = 0, Back = 6 };
 
 // Any handler may be empty, and may remove any node or listener, its own included.
@@ -27,6 +30,8 @@ struct Handlers {
     std::function<void(const Touch&)> cancelled{};
     // A claimed touch reaches nothing further back.
     bool swallows = false;
+    // The wheel's finger is offered only to listeners that scroll or swallow.
+    bool scrolls = false;
 
     std::function<void(Key)> keyPressed{};
     std::function<void(Key)> keyReleased{};

@@ -15,6 +15,8 @@ namespace engine {
 // The outside world as the game sees it. Whoever starts the engine owns the parts and installs
 // them.
 struct Services {
+    using Deployment = std::map<std::string, std::string, std::less<>>;
+
     Clock& clock;
     Http& http;
     Java& java;
@@ -27,7 +29,7 @@ struct Services {
     // The device's two-letter language code, in lower case.
     std::string languageCode;
     // The settings of this deployment by name, such as "game-host".
-    std::map<std::string, std::string, std::less<>> deployment;
+    Deployment deployment;
 };
 
 // Null takes them away again. They must outlast the Director.

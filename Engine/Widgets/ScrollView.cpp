@@ -125,7 +125,8 @@ void ScrollView::onEnter() {
             .cancelled =
                 [this](const Touch& touch) {
                     if (finger_ == touch.id) cancelTouch();
-                }});
+                },
+            .scrolls = true});
 }
 
 // The touch and the bounce end with the scene, so the content goes home without them.

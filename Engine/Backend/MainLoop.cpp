@@ -1,0 +1,67 @@
+#include "Backend/MainLoop.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// After a stall, animations go on from where they were instead of leaping to their end.
+constexpr Seconds kLongestStep{0.1};
+
+}  // namespace
+
+void MainLoop::run() {
+    auto lastStep = FrameClock::now();
+    while (!director_.hasEnded()) {
+        const auto now = FrameClock::now();
+        const double seconds =
+            std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep).count();
+        handleEvents();
+        if (director_.hasEnded()) return;
+        input_.advance(seconds);
+        director_.step(seconds);
+        std::this_thread::sleep_until(now + Seconds(director_.frameInterval()));
+    }
+}
+
+void MainLoop::handleEvents() {
+    for (SDL_Event event; !director_.hasEnded() && SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            director_.end();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event.window.event);
+        } else {
+            input_.handle(event, window_.pointerArea());
+        }
+    }
+}
+
+void MainLoop::handleWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: setInBackground(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.measure(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED: director_.requestFrame(); break;
+        default: break;
+    }
+}
+
+void MainLoop::setInBackground(bool isInBackground) {
+    if (std::exchange(isInBackground_, isInBackground) == isInBackground) return;
+    if (isInBackground) {
+        input_.cancelTouches();
+        program_.onBackground();
+    } else {
+        program_.onForeground();
+    }
+}
+
+}  // namespace engine

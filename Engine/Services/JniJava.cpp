@@ -1,0 +1,99 @@
+#include "Services/JniJava.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Core/Log.h"
+#include "Services/JniString.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kStringType = "Ljava/lang/String;";
+// In the order of JavaValue's alternatives.
+constexpr std::array<std::string_view, 4> kTypes{"V", "Z", "I", kStringType};
+// The class, the result, and what describing an exception takes.
+constexpr jint kSpareReferences = 8;
+
+// JNI checks neither: it would take a number for a reference and crash.
+std::optional<std::string_view> resultTypeIfFitting(std::string_view signature,
+                                                    const std::vector<JavaValue>& arguments) {
+    std::string parameters = "(";
+    for (const JavaValue& argument : arguments) parameters += kTypes.at(argument.index());
+    parameters += ')';
+    if (!signature.starts_with(parameters)) return std::nullopt;
+    signature.remove_prefix(parameters.size());
+    if (std::ranges::find(kTypes, signature) == kTypes.end()) return std::nullopt;
+    return signature;
+}
+
+jvalue toJava(JNIEnv* env, const JavaValue& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) return {.z = *flag};
+    if (const auto* number = std::get_if<int>(&value)) return {.i = *number};
+    return {.l = toJavaString(env, std::get<std::string>(value))};
+}
+
+// The result means nothing when an exception is pending afterwards.
+JavaValue call(JNIEnv* env, jclass owner, jmethodID method, std::string_view resultType,
+               const std::vector<JavaValue>& arguments) {
+    std::vector<jvalue> values;
+    for (const JavaValue& argument : arguments) {
+        values.push_back(toJava(env, argument));
+        if (env->ExceptionCheck()) return {};
+    }
+    if (resultType == "Z") return env->CallStaticBooleanMethodA(owner, method, values.data()) != 0;
+    if (resultType == "I") return env->CallStaticIntMethodA(owner, method, values.data());
+    if (resultType == kStringType) {
+        jobject text = env->CallStaticObjectMethodA(owner, method, values.data());
+        if (!env->ExceptionCheck()) return fromJavaString(env, static_cast<jstring>(text));
+    } else {
+        env->CallStaticVoidMethodA(owner, method, values.data());
+    }
+    return {};
+}
+
+// Clears the pending exception and says what it was.
+std::string takeException(JNIEnv* env) {
+    jthrowable exception = env->ExceptionOccurred();
+    env->ExceptionClear();
+    jmethodID toString =
+        env->GetMethodID(env->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
+    jobject text = toString ? env->CallObjectMethod(exception, toString) : nullptr;
+    if (!env->ExceptionCheck()) return fromJavaString(env, static_cast<jstring>(text));
+    env->ExceptionClear();
+    return "an exception";
+}
+
+}  // namespace
+
+std::optional<JavaValue> JniJava::callStatic(const std::string& className,
+                                             const std::string& method,
+                                             const std::string& signature,
+                                             const std::vector<JavaValue>& arguments) {
+    const auto fail = [&](const std::string& reason) {
+        logWarning("Calling " + className + "." + method + " failed: " + reason);
+        return std::nullopt;
+    };
+    const auto resultType = resultTypeIfFitting(signature, arguments);
+    if (!resultType) return fail("the values do not fit " + signature);
+
+    // The main loop never returns to Java, so nothing else would free the local references.
+    if (env_->PushLocalFrame(static_cast<jint>(arguments.size()) + kSpareReferences) != JNI_OK) {
+        env_->ExceptionClear();
+        return fail("out of memory");
+    }
+    std::string path = className;
+    std::ranges::replace(path, '.', '/');
+    jclass owner = env_->FindClass(path.c_str());
+    jmethodID id =
+        owner ? env_->GetStaticMethodID(owner, method.c_str(), signature.c_str()) : nullptr;
+
+    std::optional<JavaValue> result;
+    if (id) result = call(env_, owner, id, *resultType, arguments);
+    if (env_->ExceptionCheck()) result = fail(takeException(env_));
+    env_->PopLocalFrame(nullptr);
+    return result;
+}
+
+}  // namespace engine
