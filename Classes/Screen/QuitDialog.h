@@ -1,0 +1,4 @@
+#pragma once
+
+// Asks whether to leave the game; "OK" ends the run.
+void showQuitDialog();
