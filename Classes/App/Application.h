@@ -29,6 +29,12 @@ public:
     void requestUpdateGcm(const std::string& token);
     void requestUpdateFixData();
 
+    // Shows a video that earns coins, unless one is under way or the last one was too recent.
+    void processClickAds();
+    void onLoadFailed() override;
+    void onClosed() override;
+    void onWaiting(int code) override;
+
     std::string getIdAds();
     // The payment layer reports every settled top-up here.
     void onBuyVN(int /*amount*/) {}
@@ -71,11 +77,15 @@ private:
     void sendPushToken();
     void onReceiverUpdateGcm(const char* json, const std::string& token);
     void onReceiverUpdateFixData(const char* json);
+    void onAdsCompleteError();
+    void onReceiverAdsComplete(const char* json, std::int64_t viewerId);
 
     static engine::RunLocal<Shared<Application>> instance;
 
     Shared<BaseDialog> progressDialog;
     bool isGcmSent = false;
+    // The account that asked for the pending video.
+    std::int64_t adViewerId = -1;
 };
 
 }  // namespace app

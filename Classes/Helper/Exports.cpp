@@ -39,6 +39,11 @@ JNIEXPORT void JNICALL Java_com_dadadadu_kickora_DadadaduActivity_onInviteFriend
     fromJava::onInviteFriends(fromJavaString(env, ids));
 }
 
+JNIEXPORT void JNICALL Java_com_dadadadu_util_AdsUtil_showFullDelegate(JNIEnv*, jobject,
+                                                                       jint result) {
+    fromJava::showFullDelegate(result);
+}
+
 JNIEXPORT void JNICALL Java_com_games_helper_GameHelper_onSendSms(JNIEnv*, jobject, jint result) {
     fromJava::onSendSms(result);
 }

@@ -1,5 +1,6 @@
 #include "Helper/FromJava.h"
 
+#include "Adv/AdvHelper.h"
 #include "App/Application.h"
 #include "Core/Log.h"
 #include "Core/MainQueue.h"
@@ -31,6 +32,10 @@ void onLoginFb(int result, const std::string& s1, const std::string& s2, const s
 void onInviteFriends(const std::string& ids) {
     engine::logDebug("FaceBookCallback: _onInviteFriends");
     engine::postToMain([=] { FBHelper::onInviteFriends(ids); });
+}
+
+void showFullDelegate(int result) {
+    engine::postToMain([=] { AdvHelper::onResult(result); });
 }
 
 void onSendSms(int result) {

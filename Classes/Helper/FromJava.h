@@ -11,6 +11,7 @@ void requestUpdateGcm(const std::string& token);
 void onLoginFb(int result, const std::string& s1, const std::string& s2, const std::string& s3,
                const std::string& s4);
 void onInviteFriends(const std::string& ids);
+void showFullDelegate(int result);
 void onSendSms(int result);
 
 }  // namespace fromJava
