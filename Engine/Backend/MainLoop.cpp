@@ -2,14 +2,11 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
-using FrameClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 // After a stall, animations go on from where they were instead of leaping to their end.
@@ -23,16 +20,20 @@ void MainLoop::run() {
         const auto now = FrameClock::now();
         const double seconds =
             std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep).count();
-        handleEvents();
-        if (director_.hasEnded()) return;
         input_.advance(seconds);
         director_.step(seconds);
-        std::this_thread::sleep_until(now + Seconds(director_.frameInterval()));
+        handleEventsUntil(now + round<FrameClock::duration>(Seconds(director_.frameInterval())));
     }
 }
 
-void MainLoop::handleEvents() {
-    for (SDL_Event event; !director_.hasEnded() && SDL_PollEvent(&event);) {
+// Events are taken as they come: on-screen keyboards lend a key its letter for a moment only.
+void MainLoop::handleEventsUntil(FrameClock::time_point nextFrame) {
+    const auto millisecondsLeft = [nextFrame] {
+        const auto left = round<std::chrono::milliseconds>(nextFrame - FrameClock::now());
+        return std::max(static_cast<int>(left.count()), 0);
+    };
+    SDL_Event event;
+    while (!director_.hasEnded() && SDL_WaitEventTimeout(&event, millisecondsLeft())) {
         if (event.type == SDL_QUIT) {
             director_.end();
         } else if (event.type == SDL_WINDOWEVENT) {

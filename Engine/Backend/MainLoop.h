@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Backend/DesktopInput.h"
 #include "Backend/SdlWindow.h"
 #include "Scene/Program.h"
@@ -16,7 +18,9 @@ public:
     void run();
 
 private:
-    void handleEvents();
+    using FrameClock = std::chrono::steady_clock;
+
+    void handleEventsUntil(FrameClock::time_point nextFrame);
     void handleWindowEvent(int kind);
     void setInBackground(bool isInBackground);
 
