@@ -89,7 +89,7 @@ void openAddresses() {
 }
 
 void describeDevice() {
-    for (const auto& [name, value] : services().deployment) print(name + "=" + value);
+    for (const auto& [name, value] : services().deployment) print((name + "=").append(value));
     print("folder " + services().writableFolder);
     print("numbers "s + std::setlocale(LC_NUMERIC, nullptr));
     print("speaks " + services().languageCode);
