@@ -34,6 +34,8 @@ public:
     void onLoadFailed() override;
     void onClosed() override;
     void onWaiting(int code) override;
+    // Shows a picture that advertises another app, or else a video. It earns what a video earns.
+    void loadAdvGame(int gameId, bool closeOnTop);
 
     std::string getIdAds();
     // The payment layer reports every settled top-up here.
@@ -77,6 +79,11 @@ private:
     void sendPushToken();
     void onReceiverUpdateGcm(const char* json, const std::string& token);
     void onReceiverUpdateFixData(const char* json);
+    void onReceiverAdvGame(const char* json, bool closeOnTop);
+    void onReceiverImgAdvGame(const char* path, const std::string& link, int isForce,
+                              bool closeOnTop);
+    void onDismissAdvGame();
+    void fallBackToVideo();
     void onAdsCompleteError();
     void onReceiverAdsComplete(const char* json, std::int64_t viewerId);
 

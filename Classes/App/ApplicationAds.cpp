@@ -1,6 +1,8 @@
 // The application object's share in the advertisements that earn coins.
 
+#include "Adv/AdvGameLayer.h"
 #include "Adv/AdvHelper.h"
+#include "Adv/ImageAdvLoader.h"
 #include "App/Application.h"
 #include "Base/Dialog1Action.h"
 #include "Base/Toast.h"
@@ -8,6 +10,7 @@
 #include "Loader/DataLoader.h"
 #include "Loader/Query.h"
 #include "Res/Res.h"
+#include "Res/Style.h"
 #include "Utils/GameUtil.h"
 
 namespace app {
@@ -15,6 +18,8 @@ namespace {
 
 constexpr std::int64_t kSecondMs = 1000;
 constexpr std::int64_t kCoolDownMs = 18 * kSecondMs;
+constexpr int kFallBackKind = 1;
+constexpr int kPortrait = 0;
 
 }  // namespace
 
@@ -75,6 +80,48 @@ void Application::onReceiverAdsComplete(const char* json, std::int64_t viewerId)
     if (!isLoggedIn || !currentAccount || currentAccount->id != viewerId) return;
     currentAccount->money += moneyAds;
     showNotice(message);
+}
+
+void Application::loadAdvGame(int gameId, bool closeOnTop) {
+    const Query query = Query::advertising("getadfull")
+                            .platform()
+                            .add("gameId", gameId)
+                            .deviceLanguage()
+                            .add("orient", kPortrait);
+    DataLoader::loadData(
+        this, query.url(), {}, [this] { fallBackToVideo(); },
+        [this, closeOnTop](const char* json) { onReceiverAdvGame(json, closeOnTop); });
+}
+
+void Application::onReceiverAdvGame(const char* json, bool closeOnTop) {
+    const Reply reply(json);
+    const std::string link = reply.text("linkmarket");
+    const std::string pictureUrl = reply.text("linkimage");
+    const int isForce = reply.integer("isforce");
+    if (!reply.isReadable() || pictureUrl.empty()) return fallBackToVideo();
+
+    GameUtil::showAdvBannerAuto(false);
+    const auto show = [this, link, isForce, closeOnTop](const char* path) {
+        onReceiverImgAdvGame(path, link, isForce, closeOnTop);
+    };
+    ImageAdvLoader::loadImage(pictureUrl, engine::whileAlive(this, show));
+}
+
+void Application::onReceiverImgAdvGame(const char* path, const std::string& link, int isForce,
+                                       bool closeOnTop) {
+    const auto layer =
+        AdvGameLayer::create(path, link, isForce, closeOnTop, [this] { onDismissAdvGame(); });
+    if (!layer) return fallBackToVideo();
+    addChild(layer, z::kInterstitial);
+}
+
+void Application::onDismissAdvGame() {
+    GameUtil::showAdvBannerAuto(true);
+    onClosed();
+}
+
+void Application::fallBackToVideo() {
+    AdvHelper::showAdsFull(this, kFallBackKind);
 }
 
 }  // namespace app
