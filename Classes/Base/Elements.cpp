@@ -44,6 +44,10 @@ Shared<Sprite> loadSprite(const std::string& path) {
     return required(Sprite::create(path), path);
 }
 
+Shared<NineSlice> loadPanel(const std::string& path, const Rect& capInsets, Size size) {
+    return required(NineSlice::create(path, capInsets, size), path);
+}
+
 Sprite* addSprite(Node& parent, Img picture, Point position, Point anchor, float scale) {
     Sprite* sprite = addBackdrop(parent, picture, position, anchor);
     sprite->setScale(scale);
@@ -58,9 +62,7 @@ Sprite* addBackdrop(Node& parent, Img picture, Point position, Point anchor) {
 }
 
 NineSlice* addPanel(Node& parent, Img picture, const Rect& capInsets, const Rect& area) {
-    const std::string path = Res::getImg(picture);
-    return parent.add(required(NineSlice::create(path, capInsets, area.size()), path),
-                      area.centre());
+    return parent.add(loadPanel(Res::getImg(picture), capInsets, area.size()), area.centre());
 }
 
 BaseButtonScale* addButton(Node& parent, Img picture, const std::string& text,

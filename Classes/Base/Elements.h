@@ -35,6 +35,7 @@ void setLabel(Node& parent, int tag, const std::string& text);
 
 // An app whose own pictures are missing cannot run: these end it with a message.
 Shared<Sprite> loadSprite(const std::string& path);
+Shared<NineSlice> loadPanel(const std::string& path, const Rect& capInsets, Size size);
 Sprite* addSprite(Node& parent, Img picture, Point position, Point anchor = kCentre,
                   float scale = 1);
 // Not corrected: for bars and backgrounds, which stretch with the canvas.
