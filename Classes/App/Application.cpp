@@ -1,10 +1,14 @@
 #include "App/Application.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Helper/DeviceHelper.h"
 #include "Helper/FBHelper.h"
 #include "Loader/DataLoader.h"
 #include "Loader/ManagerImageLoader.h"
 #include "Loader/Query.h"
+#include "Payment/IAVN.h"
 #include "Res/Res.h"
 #include "Res/Style.h"
 #include "Scene/Director.h"
@@ -71,6 +75,7 @@ void Application::tick(float dt) {
     ApplicationManager::tick(dt);
     FBHelper::getInstance()->onUpdate(dt);
     if (!isLoggedIn) return;
+    IAVN::getInstance()->update(dt);
     if (!isGcmSent && settings().flag(key::kPushTokenWaits)) sendPushToken();
 }
 
@@ -120,6 +125,14 @@ void Application::showProgress() {
 void Application::hideProgress() {
     if (progressDialog) progressDialog->removeFromParent();
     progressDialog = nullptr;
+}
+
+std::int64_t Application::withSale(int coins) const {
+    return std::int64_t{coins} * saleOff / kNoSale;
+}
+
+int Application::saleBonus() const {
+    return std::max(saleOff, std::numeric_limits<int>::min() + kNoSale) - kNoSale;
 }
 
 float Application::contentTop() const {

@@ -41,6 +41,10 @@ public:
     // The payment layer reports every settled top-up here.
     void onBuyVN(int /*amount*/) {}
 
+    // What bought coins are worth in the current sale, and the percentage that it adds.
+    std::int64_t withSale(int coins) const;
+    int saleBonus() const;
+
     void showProgress();
     void hideProgress();
 

@@ -48,4 +48,9 @@ JNIEXPORT void JNICALL Java_com_games_helper_GameHelper_onSendSms(JNIEnv*, jobje
     fromJava::onSendSms(result);
 }
 
+JNIEXPORT void JNICALL Java_com_android_vending_billing_helper_BillingHelper_onPurchase(
+    JNIEnv* env, jclass, jint kind, jint result, jstring text1, jstring text2) {
+    fromJava::onPurchase(kind, result, fromJavaString(env, text1), fromJavaString(env, text2));
+}
+
 }  // extern "C"

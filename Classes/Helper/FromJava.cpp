@@ -6,6 +6,7 @@
 #include "Core/MainQueue.h"
 #include "Helper/FBHelper.h"
 #include "Helper/GameHelper.h"
+#include "Payment/IAHelper.h"
 
 namespace fromJava {
 
@@ -41,6 +42,11 @@ void showFullDelegate(int result) {
 void onSendSms(int result) {
     engine::logDebug("Adv: _onSendSms0");
     engine::postToMain([=] { GameHelper::onSendSms(result); });
+}
+
+void onPurchase(int kind, int result, const std::string& text1, const std::string& text2) {
+    engine::logDebug("IA: onPurchase");
+    engine::postToMain([=] { IAHelper::onPurchase(kind, result, text1, text2); });
 }
 
 }  // namespace fromJava

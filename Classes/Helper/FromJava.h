@@ -13,5 +13,6 @@ void onLoginFb(int result, const std::string& s1, const std::string& s2, const s
 void onInviteFriends(const std::string& ids);
 void showFullDelegate(int result);
 void onSendSms(int result);
+void onPurchase(int kind, int result, const std::string& text1, const std::string& text2);
 
 }  // namespace fromJava

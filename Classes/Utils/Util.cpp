@@ -45,6 +45,11 @@ std::int64_t Util::systemCurrentMilisecond() {
     return engine::services().clock.millisecondsSinceEpoch();
 }
 
+bool Util::hasElapsed(std::int64_t sinceMs, std::int64_t intervalMs) {
+    const std::int64_t elapsed = systemCurrentMilisecond() - sinceMs;
+    return elapsed >= intervalMs || elapsed < 0;
+}
+
 Shared<engine::CircleClip> Util::createCircleImage(const Shared<Sprite>& sprite, float radius) {
     if (!sprite) return engine::CircleClip::create(0);
     auto circle = engine::CircleClip::create(radius);

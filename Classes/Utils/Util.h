@@ -30,6 +30,8 @@ public:
     static bool isTouch(const Node* node, Size box, Point point);
 
     static std::int64_t systemCurrentMilisecond();
+    // Also true when the clock has been set back, which would otherwise prolong the wait.
+    static bool hasElapsed(std::int64_t sinceMs, std::int64_t intervalMs);
 
     // The picture fitted into a circle; an empty circle when there is no picture.
     static Shared<engine::CircleClip> createCircleImage(const Shared<Sprite>& sprite, float radius);

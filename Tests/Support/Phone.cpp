@@ -4,6 +4,7 @@
 
 #include "Base/Progress.h"
 #include "Base/Toast.h"
+#include "Payment/IAVN.h"
 
 namespace test {
 
@@ -27,6 +28,7 @@ void Phone::startLoggedIn() {
     account().money = 1000;
     account().shareId = "K7";
     account().isFacebookLogin = false;
+    IAVN::getInstance()->onFinisSplash(std::to_string(kAccountId));
     java.takeCalls();
 }
 

@@ -1,0 +1,7 @@
+#include "Payment/IADelegate.h"
+
+#include "Payment/IAHelper.h"
+
+IADelegate::~IADelegate() {
+    IAHelper::forget(this);
+}

@@ -1,0 +1,56 @@
+#include "Payment/IAHelper.h"
+
+#include "Utils/JavaMethod.h"
+
+namespace {
+
+constexpr const char* kClass = "com/android/vending/billing/helper/BillingHelper";
+
+// The kinds of result for a product that is kept; every other kind is for one that is consumed.
+constexpr int kKept = 0;
+constexpr int kKeptByServer = 2;
+
+}  // namespace
+
+engine::RunLocal<IADelegate*> IAHelper::mDelegate;
+
+void IAHelper::purchaseWithConsume(const std::string& productId, IADelegate* delegate) {
+    *mDelegate = delegate;
+    JavaMethod{kClass, "purchaseWithConsume"}.call({productId});
+}
+
+void IAHelper::purchase(const std::string& productId, IADelegate* delegate) {
+    *mDelegate = delegate;
+    JavaMethod{kClass, "purchase"}.call({productId});
+}
+
+void IAHelper::purchaseServer(const std::string& productId, const std::string& text,
+                              IADelegate* delegate) {
+    *mDelegate = delegate;
+    JavaMethod{kClass, "purchaseServer"}.call({productId, text});
+}
+
+void IAHelper::purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+                                         IADelegate* delegate) {
+    *mDelegate = delegate;
+    JavaMethod{kClass, "purchaseWithConsumeServer"}.call({productId, text});
+}
+
+void IAHelper::onPurchaseServer(const std::string& text) {
+    JavaMethod{kClass, "onPurchaseServer"}.call({text});
+}
+
+void IAHelper::onPurchase(int kind, int result, const std::string& text1,
+                          const std::string& text2) {
+    IADelegate* delegate = *mDelegate;
+    if (!delegate) return;
+    if (kind == kKept || kind == kKeptByServer) {
+        delegate->onResult(result, text1, text2);
+    } else {
+        delegate->onResultWithConsume(result, text1, text2);
+    }
+}
+
+void IAHelper::forget(const IADelegate* delegate) {
+    if (mDelegate.exists() && *mDelegate == delegate) *mDelegate = nullptr;
+}

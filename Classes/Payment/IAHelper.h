@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "Core/RunLocal.h"
+#include "Payment/IADelegate.h"
+
+// The bridge to the Java billing helper; main thread only. Every result goes to the delegate of the
+// last purchase call. A call whose Java method is missing is logged, and no result follows.
+class IAHelper {
+public:
+    static void purchaseWithConsume(const std::string& productId, IADelegate* delegate);
+    static void purchase(const std::string& productId, IADelegate* delegate);
+    static void purchaseServer(const std::string& productId, const std::string& text,
+                               IADelegate* delegate);
+    static void purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+                                          IADelegate* delegate);
+    static void onPurchaseServer(const std::string& text);
+
+    static void onPurchase(int kind, int result, const std::string& text1,
+                           const std::string& text2);
+    static void forget(const IADelegate* delegate);
+
+private:
+    static engine::RunLocal<IADelegate*> mDelegate;
+};

@@ -1,0 +1,41 @@
+#include "Payment/StorePurchases.h"
+
+#include <algorithm>
+
+#include "App/Application.h"
+#include "Payment/IAHelper.h"
+
+namespace {
+
+std::int64_t coinsFor(const std::string& productId) {
+    const auto* product = std::ranges::find(kStoreProducts, productId, &StoreProduct::id);
+    if (product == kStoreProducts.end()) return 0;
+    return std::max<std::int64_t>(application().withSale(product->coins), 0);
+}
+
+}  // namespace
+
+void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
+    orders.push_back({product.id, payer});
+    lastPayer = payer;
+    IAHelper::purchaseWithConsume(product.id, this);
+}
+
+void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,
+                                         const std::string& productId) {
+    const std::string payer = closeOrder(productId);
+    if (result != kPurchased) return;
+    ledger.addIdSuccess(
+        {ledger.newTransactionId(), payer, coinsFor(productId), PaidPurchase::kStore});
+    crediting.onQueued();
+}
+
+std::string StorePurchases::closeOrder(const std::string& productId) {
+    if (orders.empty()) return lastPayer;
+    auto order = std::ranges::find(orders, productId, &Order::productId);
+    // A failure need not name its product, and an order left open would take a later result.
+    if (order == orders.end()) order = orders.begin();
+    std::string payer = order->payer;
+    orders.erase(order);
+    return payer;
+}

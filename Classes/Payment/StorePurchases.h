@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Payment/Crediting.h"
+#include "Payment/IADelegate.h"
+#include "Payment/Ledger.h"
+
+struct StoreProduct {
+    const char* id;
+    const char* price;
+    int coins;
+};
+
+inline constexpr std::array<StoreProduct, 3> kStoreProducts{{
+    {"com.quillon.kickora.package1", "0.99$", 200'000},
+    {"com.quillon.kickora.package2", "1.99$", 400'000},
+    {"com.quillon.kickora.package3", "4.99$", 1'000'000},
+}};
+
+// Buys from the store and queues what it reports as bought, for the account that ordered it. It
+// lasts as long as the run, because a result may come long after the charge screen has been closed.
+// Main thread only.
+class StorePurchases : public IADelegate {
+public:
+    StorePurchases(Ledger& ledger, Crediting& crediting) : ledger(ledger), crediting(crediting) {}
+
+    void buy(const StoreProduct& product, const std::string& payer);
+    void onResultWithConsume(int result, const std::string& text1,
+                             const std::string& productId) override;
+
+private:
+    struct Order {
+        std::string productId;
+        std::string payer;
+    };
+
+    // Gives the payer.
+    std::string closeOrder(const std::string& productId);
+
+    Ledger& ledger;
+    Crediting& crediting;
+    // Those without a result, oldest first.
+    std::vector<Order> orders;
+    std::string lastPayer;
+};
