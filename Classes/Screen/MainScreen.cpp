@@ -5,6 +5,7 @@
 #include "App/Application.h"
 #include "Base/Elements.h"
 #include "Base/TabPage.h"
+#include "Screen/Layer/CategoryLayer.h"
 #include "Screen/NotificationScreen.h"
 #include "Screen/QuitDialog.h"
 #include "Utils/GameUtil.h"
@@ -76,7 +77,9 @@ void MainScreen::onLayerCreated() {
     pageView->scrollToPage(currentTab);
 }
 
-void MainScreen::addPages() {}
+void MainScreen::addPages() {
+    pageView->addPage(CategoryLayer::create(this));
+}
 
 Baselayout* MainScreen::page(int index) const {
     return dynamic_cast<Baselayout*>(pageView->page(index));
