@@ -12,6 +12,7 @@
 #include "Res/Res.h"
 #include "Res/Style.h"
 #include "Scene/Director.h"
+#include "Screen/LoginScreen.h"
 #include "Screen/SplashScreen.h"
 #include "Utils/GameUtil.h"
 #include "Utils/Settings.h"
@@ -63,6 +64,9 @@ void Application::loadLanguage() {
 
 void Application::finishSplash() {
     finishCurrentScreen();
+    const auto login = LoginScreen::create();
+    login->createAni();
+    switchScreen(login);
 }
 
 void Application::finishApp() {

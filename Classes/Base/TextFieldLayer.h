@@ -21,6 +21,7 @@ public:
                    Shared<Node> focusBackground, Colour textColour);
 
     TextFieldExTTF* getTextFieldTTF() const { return textNode.get(); }
+    const std::string& getString() const { return textNode->getString(); }
     // Puts the caret at the end.
     void setString(const std::string& text);
 

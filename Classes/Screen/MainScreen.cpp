@@ -6,6 +6,7 @@
 #include "Base/Elements.h"
 #include "Base/TabPage.h"
 #include "Screen/Layer/CategoryLayer.h"
+#include "Screen/Layer/ProfileLayer.h"
 #include "Screen/NotificationScreen.h"
 #include "Screen/QuitDialog.h"
 #include "Utils/GameUtil.h"
@@ -79,6 +80,7 @@ void MainScreen::onLayerCreated() {
 
 void MainScreen::addPages() {
     pageView->addPage(CategoryLayer::create(this));
+    pageView->addPage(ProfileLayer::create(this));
 }
 
 Baselayout* MainScreen::page(int index) const {

@@ -5,6 +5,7 @@
 #include "Base/Progress.h"
 #include "Base/Toast.h"
 #include "Payment/IAVN.h"
+#include "Utils/SavedLogin.h"
 
 namespace test {
 
@@ -29,6 +30,15 @@ void Phone::startLoggedIn() {
     account().shareId = "K7";
     account().isFacebookLogin = false;
     IAVN::getInstance()->onFinisSplash(std::to_string(kAccountId));
+    java.takeCalls();
+}
+
+void Phone::startAtHome(const JsonMembers& changesToReply) {
+    start();
+    savedLogin::saveOwnAccount({"player1", kPassword});
+    advance(3);
+    server.expect("loginnormal").reply(loginReply(changesToReply));
+    advance(1);
     java.takeCalls();
 }
 

@@ -7,6 +7,7 @@
 #include "App/Application.h"
 #include "Scene/Program.h"
 #include "Support/Device.h"
+#include "Support/LoginReply.h"
 
 namespace test {
 
@@ -24,6 +25,7 @@ struct SeenToast {
 class Phone : public Device {
 public:
     static constexpr std::int64_t kAccountId = 7;
+    static constexpr const char* kPassword = "secret1";
 
     ~Phone() override { kill(); }
 
@@ -32,6 +34,9 @@ public:
     // A short cut past the splash and the login, to the login screen with a player logged in:
     // "player1", id 7, 1000 coins, offered every way to pay.
     void startLoggedIn();
+    // The same player on the main screen, through a saved login and the server's reply to it. What
+    // the first page asks for is left to the test: see kNoLeagues.
+    void startAtHome(const JsonMembers& changesToReply = {});
     // Ends the app wherever it is.
     void kill();
     void restart();
