@@ -1,0 +1,88 @@
+#include <limits>
+
+#include "Classes/Payment/PaymentTest.h"
+#include "Payment/IAHelper.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+const std::string kPackage = "com.quillon.kickora.package";
+
+using StorePurchase = PaymentTest;
+
+TEST_F(StorePurchase, IsWorthItsPackageAtTheCurrentSale) {
+    const struct {
+        int saleOff;
+        std::string product, coins;
+    } cases[] = {
+        {100, "1", "200000"}, {150, "2", "600000"},
+        {50, "3", "500000"},  {std::numeric_limits<int>::max(), "3", "21474836470000"},
+        {-5, "1", "0"},       {100, "9", "0"},
+    };
+    for (const auto& [saleOff, product, coins] : cases) {
+        application().saleOff = saleOff;
+        payment().buyFromStore(0);
+        storeResult(1, kPackage + product);
+        const std::string id = "device1" + now();
+        phone.advance(kTick);
+        server.expect("chargemoney?tranid=" + id + "&id=7&money=" + coins + "&language=0&type=2")
+            .reply(credit(1, id));
+        phone.advance(kTick);
+    }
+}
+
+TEST_F(StorePurchase, OverlappingOnesGoEachToTheAccountThatStartedIt) {
+    payment().buyFromStore(1);
+    storeResult(0, "");
+    storeResult(1, kPackage + "2", 0);
+    EXPECT_EQ(paid(), "");
+
+    payment().buyFromStore(0);
+    logIn(8);
+    payment().buyFromStore(1);
+    logIn(9);
+    application().isLoggedIn = false;
+    storeResult(1, kPackage + "2");
+    storeResult(1, kPackage + "1");
+    EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,7,200000,2;device1[0-9]+,8,400000,2"));
+}
+
+struct Listener : IADelegate {
+    explicit Listener(std::string& heard) : heard(heard) {}
+    void onResult(int, const std::string&, const std::string& id) override { heard += id; }
+    void onResultWithConsume(int, const std::string&, const std::string& id) override {
+        heard += "(" + id + ")";
+    }
+
+    std::string& heard;
+};
+
+TEST_F(StorePurchase, TheBridgeCallsJavaAndAnswersTheLastDelegateWhileItLives) {
+    std::string replaced;
+    std::string heard;
+    {
+        Listener last(heard);
+        {
+            Listener first(replaced);
+            IAHelper::purchase("a", &first);
+            IAHelper::purchaseServer("b", "x", &first);
+            IAHelper::purchaseWithConsumeServer("c", "y", &last);
+            IAHelper::onPurchaseServer("z");
+        }
+        for (const int kind : {-1, 0, 1, 2, 3}) storeResult(1, std::to_string(kind), kind);
+    }
+    storeResult(1, "late");
+
+    EXPECT_EQ(replaced, "");
+    EXPECT_EQ(heard, "(-1)0(1)2(3)");
+    EXPECT_THAT(java.calls, ElementsAre("purchase(a)", "purchaseServer(b, x)",
+                                        "purchaseWithConsumeServer(c, y)", "onPurchaseServer(z)"));
+    EXPECT_TRUE(java.lookedUp.contains(
+        "com/android/vending/billing/helper/BillingHelper.purchase(Ljava/lang/String;)V"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,220 @@
+#include "Classes/Payment/PaymentTest.h"
+#include "Res/Res.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using TopUp = PaymentTest;
+
+TEST_F(TopUp, IsPolledSixTimesTenSecondsApartAndThenEveryFiveMinutes) {
+    const std::string id = payByCard();
+    phone.advance(kTick);
+    for (const int interval : {10'000, 10'000, 10'000, 10'000, 10'000, 300'000, 300'000}) {
+        expectPoll(id).reply(session(-1, id));
+        tickAfter(interval - 1);
+        ASSERT_THAT(server.pending(), IsEmpty()) << interval;
+        tickAfter(1);
+    }
+    EXPECT_EQ(server.waiting.size(), 1u);
+    tickAfter(300'000);
+    EXPECT_EQ(server.waiting.size(), 1u) << "A slot passes while a check is in flight";
+}
+
+TEST_F(TopUp, GoesOnBeingPolledWhenTheClockIsSetBack) {
+    const std::string id = payByCard();
+    phone.advance(kTick);
+    expectPoll(id).fail();
+    tickAfter(-86'400'000);
+    expectPoll(id);
+}
+
+TEST_F(TopUp, ExpiresOnlyWhenTheServerCallsItPendingAfterMoreThanAnHour) {
+    const std::string id = payByCard();
+    tickAfter(3'600'000);
+    expectPoll(id).reply(session(-1, id));
+    for (const char* noAnswer : {"", "<html>", R"({"status":0,"amount":0,"message":null})"}) {
+        tickAfter(10'000);
+        expectPoll(id).reply(noAnswer);
+    }
+    EXPECT_THAT(pending(), StartsWith(id));
+
+    tickAfter(10'000);
+    expectPoll(id).reply(session(-1, id));
+    phone.settle();
+    EXPECT_EQ(pending(), "");
+    EXPECT_TRUE(phone.shows(kTopUpFailed));
+    EXPECT_FALSE(phone.shows(kProcessing));
+    tickAfter(300'000);
+    EXPECT_THAT(server.pending(), IsEmpty());
+}
+
+TEST_F(TopUp, ASettlingReplySettlesTheRecordItNamesOrElseTheOneAskedAbout) {
+    const struct {
+        std::string reply, pendingAfter, paidAfter;
+    } cases[] = {
+        {session(1, "new", 50), "old,8,1", "new,7,50,1;q,9,5,1"},
+        {session(1, "old", 50), "new,7,2", "old,8,50,1;q,9,5,1"},
+        {session(1, "", 50), "old,8,1", "new,7,50,1;q,9,5,1"},
+        {session(1, "s,1;2", 50), "old,8,1", "s%2C1%3B2,7,50,1;q,9,5,1"},
+        {session(1, "q", 50), "old,8,1", "q,9,5,1"},
+        {session(1, "new", 0), "old,8,1", "q,9,5,1"},
+        {session(0, "unknown"), "old,8,1", "q,9,5,1"},
+        {session(-1, "unknown"), "old,8,1", "q,9,5,1"},
+    };
+    for (const auto& [reply, pendingAfter, paidAfter] : cases) {
+        SCOPED_TRACE(reply);
+        pending() = "new,7,2;old,8,1";
+        paid() = "q,9,5,1";
+        logIn(1);
+        phone.advance(kTick);
+        expectPoll("new").reply(reply);
+        EXPECT_EQ(pending(), pendingAfter);
+        EXPECT_EQ(paid(), paidAfter);
+    }
+}
+
+TEST_F(TopUp, MalformedRecordsAreSkippedAndKept) {
+    pending() = "junk;a,7,soon;;t,7,5;,7,5";
+    paid() = "b,7,many,2;c,7,1";
+    logIn(7);
+    phone.advance(kTick);
+    expectPoll("t").reply(session(1, "t", 50));
+    phone.advance(kTick);
+    server.expect("chargemoney?tranid=t&id=7&money=50&language=0&type=1").reply(credit(1, "t"));
+    tickAfter(300'000);
+    phone.advance(kTick);
+    EXPECT_THAT(server.pending(), IsEmpty());
+    EXPECT_EQ(pending(), "junk;a,7,soon;;,7,5");
+    EXPECT_EQ(paid(), "b,7,many,2;c,7,1");
+}
+
+TEST_F(TopUp, SeparatorsInTheDeviceIdDoNotBreakTheRecords) {
+    application().deviceId = "a,b;c";
+    const std::string stored = "a%2Cb%3Bc" + now();
+    const std::string id = payByCard();
+    EXPECT_EQ(pending(), stored + ",7," + now());
+    phone.advance(kTick);
+    expectPoll(stored).reply(session(1, id, 50));
+    phone.advance(kTick);
+    server.expect("chargemoney").reply(credit(1, id, 50));
+    EXPECT_EQ(pending() + paid(), "");
+}
+
+TEST_F(TopUp, OneThatIsNeverAnsweredDoesNotStarveAnOlderOneForEver) {
+    pending() = "new,7," + now() + ";old,7,1";
+    logIn(7);
+    for (int i = 0; i < 4; ++i) {
+        tickAfter(10'000);
+        expectPoll("new").fail();
+    }
+    for (int i = 0; i < 3; ++i) {
+        tickAfter(3'600'000);
+        expectPoll("new").fail();
+    }
+    tickAfter(300'000);
+    expectPoll("old").reply(session(1, "old", 50));
+    EXPECT_EQ(paid(), "old,7,50,1");
+    tickAfter(300'000);
+    expectPoll("new");
+}
+
+TEST_F(TopUp, EachKeepsItsOwnIdAndPayerWhateverComesInBetween) {
+    const std::string polled = payByCard();
+    phone.advance(kTick);
+    payment().sendSms(0);
+    logIn(8);
+    server.expect("getsyntax").reply(kSyntaxes);
+    const std::string sms = lastSmsId();
+    payment().sendCard("1", "2", "VTT");
+    const Request card = server.expect("paycard");
+    ASSERT_NE(card.parameter("trandId"), sms) << "Made in the same millisecond";
+
+    logIn(9);
+    expectPoll(polled).reply(session(1, polled, 50));
+    application().isLoggedIn = false;
+    card.reply(R"({"status":1})");
+    smsResult(1);
+    smsResult(1);
+
+    EXPECT_EQ(pending(), sms + ",7," + now() + ";" + card.parameter("trandId") + ",8," + now());
+    EXPECT_EQ(paid(), polled + ",7,50,1");
+    tickAfter(300'000);
+    EXPECT_THAT(server.pending(), IsEmpty()) << "Nobody is logged in";
+}
+
+TEST_F(TopUp, OfOverlappingMessagesNoneThatMayHaveGoneOutIsForgotten) {
+    payment().sendSms(0);
+    server.expect("getsyntax").reply(kSyntaxes);
+    smsResult(0);
+
+    // The results, and which message is then polled first.
+    for (const auto& [first, second, likely] : {std::array{1, 0, 0}, {0, 1, 1}, {1, 1, 0}}) {
+        std::array<std::string, 2> records;
+        for (std::string& record : records) {
+            payment().sendSms(1);
+            record = lastSmsId() + ",7," + now();
+        }
+        smsResult(first);
+        smsResult(second);
+        EXPECT_EQ(std::exchange(pending(), ""), records[likely] + ";" + records[1 - likely]);
+    }
+}
+
+TEST_F(TopUp, AFailedSendIsNeitherRecordedNorPolled) {
+    const std::string earlier = payByCard();
+    const std::string recorded = pending();
+    phone.pressBack();
+    const std::pair<std::string, std::string> cases[] = {
+        {"paycard", ""},
+        {"paycard", R"({"status":0})"},
+        {"paycard", "<html>"},
+        {"getsyntax", ""},
+        {"getsyntax", R"({"list":null})"},
+        {"getsyntax", R"({"list":[{"syntax":null,"headnumber":1}]})"},
+        {"getsyntax", R"({"list":[{"syntax":"A","headnumber":1},{"syntax":"B"}]})"},
+    };
+    for (const auto& [endpoint, reply] : cases) {
+        SCOPED_TRACE(endpoint + " answered with: " + reply);
+        endpoint == "paycard" ? payment().sendCard("1", "2", "VTT") : payment().sendSms(0);
+        EXPECT_TRUE(phone.showsSpinner());
+        server.expect(endpoint).reply(reply);
+        EXPECT_EQ(phone.shows(kSendFailed), !reply.empty());
+        if (!reply.empty()) phone.pressBack();
+        EXPECT_FALSE(phone.dialog());
+    }
+    EXPECT_EQ(java.last("sendSms"), "");
+    payment().sendSms(0);
+    server.expect("getsyntax").reply(kSyntaxes);
+    smsResult(0);
+
+    phone.advance(kTick);
+    EXPECT_FALSE(phone.dialog());
+    EXPECT_EQ(pending(), recorded);
+    EXPECT_THAT(server.pending(), ElementsAre("checksession?tranid=" + earlier + "&gameid=99"));
+}
+
+TEST_F(TopUp, TheEnableCheckIsForVietnameseAndRemembersAYes) {
+    payment().checkBuyvn();
+    EXPECT_THAT(server.pending(), IsEmpty());
+
+    for (const auto& [status, languageAtReply] :
+         {std::pair{0, kVietnamese}, {1, kEnglish}, {1, kVietnamese}}) {
+        EXPECT_FALSE(payment().isPaymentEnabled());
+        application().language = kVietnamese;
+        payment().checkBuyvn();
+        application().language = languageAtReply;
+        server.expect("checkenablepayment?platform=ANDROID&lang=en&gameid=99&version=3")
+            .reply(engine::format(R"({"status":%d})", status));
+    }
+    EXPECT_TRUE(phone.settings.flag("isiapurchasevn"));
+    payment().checkBuyvn();
+    EXPECT_TRUE(payment().isPaymentEnabled());
+    EXPECT_THAT(server.pending(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
