@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string kHotHeader = "Hot match is going to comming";
+const std::string kRefusal = R"({"status":-1,"message":"Closed"})";
 
 struct Offer {
     int categories = 7;
@@ -127,6 +128,21 @@ TEST_F(TournamentTab, OnlyARefusalEmptiesTheListAndItTakesTheHotMatchAlong) {
     EXPECT_FALSE(phone.shows(kHotHeader));
     phone.tap(Point{360, 196});
     EXPECT_TRUE(phone.screen<MainScreen>());
+}
+
+TEST_F(TournamentTab, AHotMatchUnderAnEmptyListGoesWithARefusalToo) {
+    application().isShowFull = 0;
+    openMain({0, "", true});
+    EXPECT_FALSE(phone.shows(kHotHeader)) << "A first reply without rows lays nothing out";
+
+    openMain();
+    pullDown(880);
+    answer({0, "", true});
+    EXPECT_TRUE(phone.shows(kHotHeader));
+    tap("Profile");
+    tap("Tournament");
+    server.expect("getleagues").reply(kRefusal);
+    EXPECT_FALSE(phone.shows(kHotHeader));
 }
 
 TEST_F(TournamentTab, TheDailyRewardIsCreditedOnceAndGivesWayToTheAdvertisement) {
