@@ -57,7 +57,7 @@ void TopUpSender::onSendSMS(int result) {
     } else if (awaitedSmsResults == 0) {
         unconfirmedSms.clear();
     } else if (!unconfirmedSms.empty()) {
-        std::ranges::rotate(unconfirmedSms, unconfirmedSms.begin() + 1);
+        std::rotate(unconfirmedSms.begin(), unconfirmedSms.begin() + 1, unconfirmedSms.end());
     }
 }
 
