@@ -6,6 +6,7 @@
 #include "Base/Elements.h"
 #include "Base/TabPage.h"
 #include "Screen/Layer/CategoryLayer.h"
+#include "Screen/Layer/NewsLayer.h"
 #include "Screen/Layer/ProfileLayer.h"
 #include "Screen/NotificationScreen.h"
 #include "Screen/QuitDialog.h"
@@ -81,6 +82,7 @@ void MainScreen::onLayerCreated() {
 void MainScreen::addPages() {
     pageView->addPage(CategoryLayer::create(this));
     pageView->addPage(ProfileLayer::create(this));
+    if (application().isShowFull == 1) pageView->addPage(NewsLayer::create(this));
 }
 
 Baselayout* MainScreen::page(int index) const {
