@@ -14,7 +14,7 @@ Shared<Dialog1Action> Dialog1Action::create(const std::string& title, const std:
 Dialog1Action::Dialog1Action(const std::string& title, const std::string& message,
                              const std::string& buttonText, std::function<void()> onClick)
     : onClick(std::move(onClick)) {
-    addButtons(buttonText);
+    addButtons(buttonText, kBlack);
     addFrame(title, addMessage(message, Alignment::Centre, kContentBottom));
 }
 

@@ -14,7 +14,7 @@ Shared<Dialog2Action> Dialog2Action::create(const std::string& title, const std:
 Dialog2Action::Dialog2Action(const std::string& leftText, const std::string& rightText,
                              Callback onLeft, Callback onRight)
     : onLeft(std::move(onLeft)), onRight(std::move(onRight)) {
-    addButtons(leftText, rightText);
+    addButtons(leftText, rightText, kBlack);
 }
 
 void Dialog2Action::onBtClick(int button) {

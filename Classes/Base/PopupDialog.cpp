@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr ButtonStyle kButtonStyle{.size = {270, 75}, .capInsets = kBoxInsets};
+constexpr Size kButtonSize{270, 75};
 constexpr float kTitleHeight = 80;
 
 }  // namespace
@@ -36,18 +36,21 @@ void PopupDialog::onExit() {
     if (hidesBanner) GameUtil::showAdvBannerAuto(true);
 }
 
-void PopupDialog::addButtons(const std::string& text) {
-    addFrameButton(kLeft, text, kWidth / 2);
+void PopupDialog::addButtons(const std::string& text, Colour textColour) {
+    addFrameButton(kLeft, text, textColour, kWidth / 2);
 }
 
-void PopupDialog::addButtons(const std::string& leftText, const std::string& rightText) {
-    addFrameButton(kLeft, leftText, 155);
-    addFrameButton(kRight, rightText, 473);
+void PopupDialog::addButtons(const std::string& leftText, const std::string& rightText,
+                             Colour textColour) {
+    addFrameButton(kLeft, leftText, textColour, 155);
+    addFrameButton(kRight, rightText, textColour, 473);
 }
 
-void PopupDialog::addFrameButton(Button button, const std::string& text, float x) {
+void PopupDialog::addFrameButton(Button button, const std::string& text, Colour textColour,
+                                 float x) {
     const Img picture = button == kLeft ? Img::AcceptButton : Img::CancelButton;
-    buttons.add(button, hitButton(addButton(*this, picture, text, kButtonStyle, {x, 57.5f})));
+    const ButtonStyle style{.size = kButtonSize, .capInsets = kBoxInsets, .textColour = textColour};
+    buttons.add(button, hitButton(addButton(*this, picture, text, style, {x, 57.5f})));
 }
 
 void PopupDialog::addDivider(float y) {

@@ -32,8 +32,9 @@ protected:
     void onExit() override;
 
     // The one button is kLeft. Of two, the left one confirms.
-    void addButtons(const std::string& text);
-    void addButtons(const std::string& leftText, const std::string& rightText);
+    void addButtons(const std::string& text, Colour textColour = kWhite);
+    void addButtons(const std::string& leftText, const std::string& rightText,
+                    Colour textColour = kWhite);
     void addDivider(float y);
     // Adds a message with its lower edge at `y`, and gives the height at which the next thing goes.
     float addMessage(const std::string& message, Alignment alignment, float y);
@@ -46,7 +47,7 @@ protected:
     bool hidesBanner = false;
 
 private:
-    void addFrameButton(Button button, const std::string& text, float x);
+    void addFrameButton(Button button, const std::string& text, Colour textColour, float x);
 
     bool controlsEnabled = true;
 };
