@@ -2,6 +2,28 @@
 
 #include <rapidjson/document.h>
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+// RapidJSON overflows an int on a number such as 0.001e-2147483647, so it must not see one.
+bool hasHugeNegativeExponent(const char* json) {
+    constexpr std::size_t kMaxDigits = 9;
+    bool isInText = false;
+    for (const char* at = json; *at; ++at) {
+        if (*at == '\\' && at[1]) {
+            ++at;
+        } else if (*at == '"') {
+            isInText = !isInText;
+        } else if (!isInText && (*at == 'e' || *at == 'E') && at[1] == '-' &&
+                   std::strspn(at + 2, "0123456789") > kMaxDigits) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 const rapidjson::Value* JsonObject::find(const char* key) const {
     if (!value || !value->IsObject()) return nullptr;
@@ -90,6 +112,7 @@ std::vector<JsonObject> JsonObject::asList() const {
 
 Reply::Reply(const char* json, Root root)
     : JsonObject(nullptr, &isSound), document(std::make_unique<rapidjson::Document>()) {
+    if (hasHugeNegativeExponent(json)) return;
     // The parser reads a whole UTF-8 sequence before it looks for the end of the text.
     const std::string padded = std::string(json).append(4, '\0');
     // Iterative, so that no depth of nesting overflows the stack.
