@@ -77,8 +77,9 @@ void ImageLoader::download() {
 }
 
 void ImageLoader::place() const {
-    if (!target) return;
+    // Also without a target, so that an error page never stays in the cache.
     const Shared<Sprite> sprite = CachedPicture::decode(picture.path());
+    if (!target) return;
     if (!sprite) {
         if (onError) onError();
         return;
