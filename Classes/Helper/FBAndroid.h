@@ -13,5 +13,7 @@ public:
     static void submitScore(int score) { method("submitScore").call({score}); }
 
 private:
-    static JavaMethod method(const char* name) { return {kActivityClass, name}; }
+    static JavaMethod method(const char* name) {
+        return {"com/dadadadu/kickora/DadadaduActivity", name};
+    }
 };
