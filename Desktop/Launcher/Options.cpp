@@ -62,6 +62,8 @@ void describe(CLI::App& app, Settings& settings) {
         ->check(matching(R"(https?://\S+/)", "an http or https address that ends in /"));
     option("sound-folder", "NAME", "sounds", "The folder of downloaded sounds, in the data folder")
         ->check(matching(R"(\w[\w.-]*)", "a plain folder name"));
+    option("remote-control", "SOCKET", "",
+           "Let the program that listens there play, as the tour does");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Backend/MainLoop.h"
+#include "Backend/RemoteControl.h"
 #include "Core/Log.h"
 #include "Services/CurlHttp.h"
 #include "Services/DesktopKeyring.h"
@@ -23,10 +24,21 @@ Size parseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool play(Program& program, SdlWindow& window) {
+bool play(Program& program, SdlWindow& window, const CurlHttp& http, const std::string& socket) {
     Director director(window);
     if (!program.onLaunched()) return false;
-    MainLoop(director, program, window).run();
+    MainLoop loop(director, program, window);
+    if (socket.empty()) {
+        loop.run();
+        return true;
+    }
+    remote::Link link = remote::Link::connect(socket);
+    if (!link.isOpen()) {
+        logWarning("No remote control listens at " + socket);
+        return false;
+    }
+    RemoteControl control(std::move(link), director, window, http);
+    loop.run([&control] { control.takeTurn(); });
     return true;
 }
 
@@ -69,7 +81,7 @@ bool runOnDesktop(const Services::Deployment& settings, Java& java,
                   .languageCode = setting("language"),
                   .deployment = settings};
     installServices(&real);
-    const bool hasPlayed = play(*program, window);
+    const bool hasPlayed = play(*program, window, http, setting("remote-control"));
     installServices(nullptr);
     return hasPlayed;
 }

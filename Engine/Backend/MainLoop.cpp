@@ -14,9 +14,10 @@ constexpr Seconds kLongestStep{0.1};
 
 }  // namespace
 
-void MainLoop::run() {
+void MainLoop::run(const std::function<void()>& beforeFrame) {
     auto lastStep = FrameClock::now();
     while (!director_.hasEnded()) {
+        if (beforeFrame) beforeFrame();
         const auto now = FrameClock::now();
         const double seconds =
             std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep).count();

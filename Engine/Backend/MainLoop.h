@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "Backend/DesktopInput.h"
 #include "Backend/SdlWindow.h"
@@ -15,7 +16,7 @@ public:
         : director_(director), program_(program), window_(window), input_(director) {}
 
     // Returns when the director ends, the window is closed, or SIGINT or SIGTERM arrives.
-    void run();
+    void run(const std::function<void()>& beforeFrame = {});
 
 private:
     using FrameClock = std::chrono::steady_clock;

@@ -98,6 +98,12 @@ void SdlWindow::show(const std::function<void(Painter&)>& draw) {
     SDL_GL_SwapWindow(window_.get());
 }
 
+Image SdlWindow::photograph(const std::function<void(Painter&)>& draw) {
+    painter_->beginFrame(pixelSize_);
+    draw(*painter_);
+    return painter_->readFrame();
+}
+
 // SDL's text input stays on throughout, so that a field still takes typing after a minimising.
 void SdlWindow::setKeyboardShown(bool shown) {
     if (std::exchange(isKeyboardShown_, shown) != shown) onKeyboard_(shown);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Render/Image.h"
 #include "Scene/Display.h"
 
 struct SDL_Window;
@@ -27,6 +28,8 @@ public:
     void show(const std::function<void(Painter&)>& draw) override;
     void setKeyboardShown(bool shown) override;
 
+    // One frame of what `draw` paints, read back instead of shown.
+    Image photograph(const std::function<void(Painter&)>& draw);
     // In the units of mouse events, which on a dense screen are larger than pixels.
     Size pointerArea() const;
     // Some window managers impose a size of their own.

@@ -31,7 +31,9 @@ Shared<Texture> Texture::load(const std::string& path) {
     const std::string file = resourcePath(path);
     if (const auto found = cache->find(file); found != cache->end()) return found->second;
     Shared<Texture> texture = decode(contentOf(file));
-    if (texture) cache->emplace(file, texture);
+    if (!texture) return nullptr;
+    texture->file_ = file;
+    cache->emplace(file, texture);
     return texture;
 }
 

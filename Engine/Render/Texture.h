@@ -28,11 +28,14 @@ public:
     explicit Texture(Image image);
 
     Size size() const { return size_; }
+    // Empty unless it was loaded from one.
+    const std::string& file() const { return file_; }
 
 private:
     friend class GlPainter;
 
     Size size_;
+    std::string file_;
     Image image_;
     std::shared_ptr<GlPicture> uploaded_;
 };

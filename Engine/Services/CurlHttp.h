@@ -24,6 +24,9 @@ public:
     ~CurlHttp() override;
 
     void get(const std::string& url, Callback onReply) override;
+    // Whether a request still waits for its reply.
+    bool isBusy() const { return !waiting_->empty(); }
+    std::uint64_t requestCount() const { return lastId_; }
 
 private:
     using Callbacks = std::map<std::uint64_t, Callback>;

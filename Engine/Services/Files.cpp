@@ -1,5 +1,6 @@
 #include "Services/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,7 @@ bool writeFile(const std::string& path, std::string_view bytes) {
 
     // Not named after the file, whose name may already be as long as names get.
     std::string draft = folder / ".draft-XXXXXX";
-    const int file = ::mkstemp(draft.data());
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
     const bool isWritten = writeAll(file, bytes);
     if (::close(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0)

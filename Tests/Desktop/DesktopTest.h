@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <list>
 
-#include "Process.h"
+#include "Support/Process.h"
 
 namespace test {
 

@@ -1,7 +1,8 @@
 #include "ServerTest.h"
 
 #include <httplib.h>
-#include <unistd.h>
+
+#include "Support/OwnAddress.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ httplib::Result get(const std::string& host, const std::string& path) {
 }  // namespace
 
 void ServerTest::SetUp() {
-    // The ports are fixed, so tests that run side by side differ in their address.
-    const int pid = getpid();
-    host_ = "127." + std::to_string(128 + (pid >> 16)) + "." + std::to_string((pid >> 8) & 255) +
-            "." + std::to_string(pid & 255);
+    host_ = test::ownAddress();
     std::string folder = testing::TempDir() + "kickora-server-XXXXXX";
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     dataDir_ = folder;

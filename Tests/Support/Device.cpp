@@ -1,14 +1,13 @@
 #include "Support/Device.h"
 
 #include <gmock/gmock.h>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "Core/Log.h"
 #include "Core/ResourceFolder.h"
 #include "Support/Camera.h"
-#include "Widgets/NineSlice.h"
+#include "Widgets/InView.h"
 
 namespace test {
 namespace {
@@ -16,25 +15,10 @@ namespace {
 using engine::Label;
 using engine::Node;
 using engine::Point;
-using engine::Rect;
 
 std::string makeDataFolder() {
     std::string path = std::filesystem::temp_directory_path() / "kickora-test-XXXXXX";
     return ::mkdtemp(path.data()) ? path : "";
-}
-
-Rect overlap(const Rect& a, const Rect& b) {
-    const Point low{std::max(a.x, b.x), std::max(a.y, b.y)};
-    return {low.x, low.y, std::min(a.right(), b.right()) - low.x,
-            std::min(a.top(), b.top()) - low.y};
-}
-
-void collectVisible(Node& node, Rect window, std::vector<Node*>& found) {
-    if (!node.isVisible()) return;
-    if (window.contains(Device::centreOf(&node))) found.push_back(&node);
-    if (node.clipsChildren())
-        window = overlap(window, node.toCanvas().bounds(Rect::at({}, node.size())));
-    for (const auto& child : node.children()) collectVisible(*child, window, found);
 }
 
 }  // namespace
@@ -97,8 +81,7 @@ void Device::tap(Point point) {
 
 void Device::tap(const std::string& text) {
     const auto rank = [](const Node* node) {
-        return std::pair(node->isReachable(),
-                         dynamic_cast<engine::NineSlice*>(node->parent()) != nullptr);
+        return std::pair(node->isReachable(), engine::isOnButton(*node));
     };
     const Node* best = nullptr;
     for (const Node* node : visibleNodes()) {
@@ -147,9 +130,7 @@ void Device::drag(Point from, Point to) {
 }
 
 std::vector<Node*> Device::visibleNodes() const {
-    std::vector<Node*> found;
-    collectVisible(*director_->scene(), Rect::at({}, director_->canvasSize()), found);
-    return found;
+    return engine::nodesInView(*director_);
 }
 
 std::vector<std::string> Device::texts() const {
@@ -181,7 +162,7 @@ std::vector<engine::Sprite*> Device::pictures(const std::string& path) const {
 }
 
 Point Device::centreOf(const Node* node) {
-    return node->toCanvas().apply(node->size().centre());
+    return engine::centreOf(*node);
 }
 
 void Device::savePng(const std::string& path) {

@@ -1,10 +1,11 @@
-#include "Process.h"
+#include "Support/Process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <fstream>
 
 #include "Services/Files.h"
 #include "Support/Eventually.h"
@@ -15,7 +16,8 @@ Process::Process(Words command, Words variables) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    const int log = open((folder_ / "output").c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRWXU);
+    const int log =
+        open((folder_ / "output").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRWXU);
 
     pid_ = fork();
     if (pid_ < 0) std::abort();
@@ -56,6 +58,15 @@ void Process::signal(int number) const {
 int Process::exitCode() {
     eventually([this] { return hasEnded(); });
     return exitCode_.value_or(-1);
+}
+
+long Process::peakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    long kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
 }
 
 bool Process::hasEnded() {

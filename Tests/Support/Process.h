@@ -25,10 +25,11 @@ public:
     void signal(int number) const;
     // Waits for the end. -1 when a signal ended it or it hangs.
     int exitCode();
+    bool hasEnded();
+    // The most memory that it has held so far, in kB; 0 once it has ended.
+    long peakMemory() const;
 
 private:
-    bool hasEnded();
-
     TempFolder folder_;
     pid_t pid_;
     std::optional<int> exitCode_;
