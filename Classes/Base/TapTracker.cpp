@@ -37,6 +37,12 @@ HitTest hitNode(const Node* node, Size box) {
         node, [box](const Node& hit, Point point) { return Util::isTouch(&hit, box, point); });
 }
 
+HitTest hitAsDrawn(const Node* node) {
+    return inParentOf(node, [](const Node& hit, Point point) {
+        return Rect::around(hit.position(), hit.scaledSize()).encloses(point);
+    });
+}
+
 void TapTracker::clear() {
     tests.clear();
     cancel();

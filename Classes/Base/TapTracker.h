@@ -16,6 +16,8 @@ HitTest hitArea(Rect area);
 HitTest hitButton(const BaseButtonScale* button, Point margin = {});
 HitTest hitNode(const Node* node);
 HitTest hitNode(const Node* node, Size box);
+// Unlike hitNode, this follows the scale of the node, which must be anchored at its centre.
+HitTest hitAsDrawn(const Node* node);
 
 // Turns press, move and release into a tap on one of an owner's targets: a tap counts only when it
 // ends on the target where it began.

@@ -60,9 +60,15 @@ void TopUpPolling::onReply(const PendingTopUp& asked, const char* json) {
     const PendingTopUp topUp = ledger.pending().find(result->sessionId).value_or(asked);
     if (result->status == ResultCheck::kAccepted && result->amount > 0) {
         onPaid(topUp, *result);
-    } else if (result->status != ResultCheck::kPending || isOverdue(topUp)) {
+    } else if (result->status == ResultCheck::kPending) {
+        checkExpireTransId(topUp);
+    } else {
         onFailed(topUp);
     }
+}
+
+void TopUpPolling::checkExpireTransId(const PendingTopUp& topUp) {
+    if (isOverdue(topUp)) onFailed(topUp);
 }
 
 void TopUpPolling::onNoAnswer(const PendingTopUp& asked) {

@@ -25,6 +25,7 @@ public:
 private:
     void checkStatus();
     void onReply(const PendingTopUp& asked, const char* json);
+    void checkExpireTransId(const PendingTopUp& topUp);
     void onNoAnswer(const PendingTopUp& asked);
     void onPaid(const PendingTopUp& topUp, const ResultCheck& result);
     void onFailed(const PendingTopUp& topUp);

@@ -195,11 +195,11 @@ void ChargeScreen::onShowKeyboard(bool shown, float height) {
 
 void ChargeScreen::onMenuClick(int target) {
     if (target >= kFirstStore) {
-        IAVN::getInstance()->buyFromStore(target - kFirstStore);
+        onClickInapp(target - kFirstStore);
     } else if (target == kOk) {
         onClickCard();
     } else if (target >= kFirstSms) {
-        IAVN::getInstance()->sendSms(target - kFirstSms);
+        onClickSms(target - kFirstSms);
     } else if (target >= kFirstTab) {
         showLayer(target - kFirstTab);
     } else if (target == kCorner) {
@@ -207,6 +207,14 @@ void ChargeScreen::onMenuClick(int target) {
     } else {
         FormScreen::onMenuClick(target);
     }
+}
+
+void ChargeScreen::onClickSms(int index) {
+    IAVN::getInstance()->sendSms(index);
+}
+
+void ChargeScreen::onClickInapp(int index) {
+    IAVN::getInstance()->buyFromStore(index);
 }
 
 void ChargeScreen::onClickCard() {

@@ -37,6 +37,8 @@ private:
     void addTarget(int target, const BaseButtonScale* button, Layer layer);
     // Shows the layer of the tab.
     void showLayer(int tab);
+    static void onClickSms(int index);
+    static void onClickInapp(int index);
     void onClickCard();
 
     Layer shownLayer = Layer::Store;

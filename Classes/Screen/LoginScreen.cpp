@@ -49,7 +49,7 @@ void LoginScreen::addSocialLogin(Node& view) {
     const float pairWidth = (icon->size().width + label->size().width) * icon->scaleX();
     icon->setX((kCanvas.width - pairWidth + icon->scaledSize().width) / 2);
     label->setX(icon->position().x + pairWidth / 2);
-    targets.add(kSocialLogin, hitNode(icon));
+    targets.add(kSocialLogin, hitAsDrawn(icon));
 }
 
 Label* LoginScreen::addLink(Node& view, int target, Img icon, float x) {

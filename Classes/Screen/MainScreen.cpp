@@ -50,7 +50,7 @@ Shared<BaseLayer> MainScreen::onCreateLayer() {
     targets.slip = TapTracker::Slip::CancelsWhenReleasedBeyondLimit;
     createAdv(*view);
     createViewPager(*view);
-    addCornerIcon(*createBanner(*view, Res::getString(Text::ProductName)), Img::NotifyIcon);
+    createBannerTop(*view);
     createBannerBottom(*view);
     return view;
 }
@@ -60,6 +60,10 @@ void MainScreen::createViewPager(Node& view) {
     pageView->setTurnThreshold(0.1f * kCanvas.width);
     pageView->setTurnCallback(engine::whileAlive(this, [this] { pageViewEvent(); }));
     pageView->lockVerticalGesture = true;
+}
+
+void MainScreen::createBannerTop(Node& view) {
+    addCornerIcon(*createBanner(view, Res::getString(Text::ProductName)), Img::NotifyIcon);
 }
 
 void MainScreen::createBannerBottom(Node& view) {

@@ -33,6 +33,7 @@ private:
     void onBackClick() override;
 
     void createViewPager(Node& view);
+    void createBannerTop(Node& view);
     void createBannerBottom(Node& view);
     void addPages();
     // Null when there is no such page.

@@ -88,7 +88,7 @@ Shared<ProfileLayer> ProfileLayer::create(MainScreen* owner) {
 
 ProfileLayer::ProfileLayer(MainScreen* owner) : owner(owner) {}
 
-void ProfileLayer::onCreateLayout() {
+void ProfileLayer::createLayer() {
     scrollView = add(GestureScrollView::create(size()), {0, 0});
     scrollView->lockHorizontalGesture = true;
     const float height = addHeader(addRows(kMenuBottom));

@@ -14,13 +14,14 @@ public:
     static Shared<ProfileLayer> create(MainScreen* owner);
     explicit ProfileLayer(MainScreen* owner);
 
-    void onCreateLayout() override;
+    void onCreateLayout() override { createLayer(); }
     void onShowLayout() override;
 
     // Shows the account's present coins and phone number.
     void updateAccount();
 
 private:
+    void createLayer();
     // Each builds upwards from `y` in the column, and gives the height at which it ends.
     float addRows(float y);
     float addHeader(float y);

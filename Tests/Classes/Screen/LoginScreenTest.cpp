@@ -73,8 +73,11 @@ TEST_F(Login, AFlagSwitchesTheLanguageForGood) {
 }
 
 TEST_F(Login, OnlyTheIconsAreTargetsAndOnlyWhereTheTouchBegan) {
+    phone.display.pixels = {540, 1170};
     launch();
     java.takeCalls();
+    const Node* icon = phone.pictures("login/icon_fb.png").at(0);
+    phone.tap(phone.centreOf(icon) + Point{0, icon->scaledSize().height / 2 + 3});
     for (const char* caption : {"  Login Facebook", "Share", "Rate"}) phone.tap(caption);
     phone.drag(phone.centreOf(phone.label("Login")), phone.centreOf(phone.label("Registry")));
     EXPECT_EQ(phone.takeToast(), SeenToast{});
