@@ -8,7 +8,8 @@ class GestureScrollView;
 
 class GestureScrollViewDelegate {
 public:
-    // The content has bounced back from beyond one of its ends and rests there.
+    // The content has bounced back from beyond one of its ends and rests there, unless a finger has
+    // caught it on the way.
     virtual void scrollViewEndedScroll(GestureScrollView& /*view*/) {}
     virtual void scrollViewDidScroll(GestureScrollView& /*view*/) {}
 

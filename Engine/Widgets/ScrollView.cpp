@@ -22,7 +22,7 @@ constexpr float kStopSpeed = 1;
 constexpr float kBounceLimit = 60;
 constexpr double kBounceSeconds = 0.15;
 
-enum ActionTag { kSpeedTag = 1, kGlideTag };
+enum ActionTag { kSpeedTag = 1, kGlideTag, kBounceTag };
 
 // One axis of a drag from `offset`, with resistance for the part that lies beyond an end.
 float dragged(float offset, float movement, float lowest, float highest) {
@@ -160,6 +160,9 @@ void ScrollView::touchMoved(const Touch& touch) {
         isDragging_ = true;
     }
     if (!isDragging_) return;
+    // A finger takes the content from a bounce. The wheel does not, or it would pull it ever
+    // further.
+    if (touch.id != kWheelFinger) isBouncing_ = false;
     const Point movement = alongDirection(location - toLocal(touch.previous));
     recordSpeed(movement);
     drag(movement);
@@ -217,19 +220,23 @@ void ScrollView::glide() {
 }
 
 // Each frame takes away a share of the overhang that is left, so the bounce ends exactly at an end
-// even when a finger or a change of size comes between.
+// even when the wheel or a change of size comes between. One that a finger has taken over moves
+// nothing more but still reports its end, unless a new bounce does so in its place.
 void ScrollView::bounceBack() {
     if (isBouncing_ || withinEnds(contentOffset()) == contentOffset()) return;
     isBouncing_ = true;
     auto shrink = [this, left = 1.0f](float progress) mutable {
+        if (!isBouncing_) return;
         const Point rest = withinEnds(contentOffset());
         const float before = std::exchange(left, 1 - progress);
         moveContent(left > 0 ? rest + (contentOffset() - rest) * (left / before) : rest);
     };
+    stopActions(kBounceTag);
     run(sequence({tween(kBounceSeconds, shrink), call([this] {
                       isBouncing_ = false;
                       didBounceBack();
-                  })}));
+                  })}),
+        kBounceTag);
 }
 
 }  // namespace engine

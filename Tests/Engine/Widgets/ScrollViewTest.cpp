@@ -83,6 +83,39 @@ TEST_F(Scrolling, BouncesBackToExactlyItsEnds) {
     EXPECT_EQ(view->bounces, 2);
 }
 
+TEST_F(Scrolling, DragTakesTheContentFromABounceWhoseEndIsStillReported) {
+    stage.drag({200, 500}, {200, 200});
+    stage.advance(0.05);
+    stage.press({200, 500});
+    stage.move({200, 400});
+    const float held = y();
+    stage.advance(0.1);
+    EXPECT_EQ(y(), held);
+    EXPECT_EQ(view->bounces, 1);
+
+    // Let go, caught and let go again: the second bounce takes the place of the first.
+    stage.release({200, 400});
+    stage.advance(0.05);
+    stage.press({200, 500});
+    stage.move({200, 400});
+    stage.release({200, 400});
+    stage.advance(0.125);
+    EXPECT_EQ(view->bounces, 1);
+    stage.advance(0.025);
+    EXPECT_EQ(y(), kTop);
+    EXPECT_EQ(view->bounces, 2);
+}
+
+TEST_F(Scrolling, WheelThatKeepsTurningAtAnEndDoesNotPullTheContentAway) {
+    for (int turn = 0; turn < 30; ++turn) {
+        stage.press({200, 300}, kWheelFinger);
+        stage.move({200, 200}, kWheelFinger);
+        stage.advance(0.05);
+    }
+    EXPECT_GT(y(), kTop - 200);
+    EXPECT_GT(view->bounces, 0);
+}
+
 TEST_F(Scrolling, NothingLeavesItStrandedPastAnEnd) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"cancelled", [&] { stage.input().touchCancel(0); }},
