@@ -17,7 +17,7 @@ struct PictureSlot {
 };
 
 // Both put a fresh placeholder into the slot and, unless the address or id is empty, ask for the
-// picture. A row's tag is its index: a picture that comes after the tag has changed is dropped.
+// picture. One that comes after the slot has been filled again is dropped.
 void showLogo(Node& parent, const PictureSlot& slot, const std::string& url);
 void showAvatar(Node& parent, const PictureSlot& slot, const std::string& fbId);
 

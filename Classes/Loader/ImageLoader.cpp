@@ -60,6 +60,7 @@ ImageLoader::ImageLoader(Type imageType, Node* target, const std::string& url,
 
 void ImageLoader::start(const Callback& onStart) {
     if (onStart) onStart();
+    if (target) placeholder = target->childByTag(childTag);
     if (picture.exists()) {
         place();
     } else {
@@ -88,7 +89,8 @@ void ImageLoader::place() const {
     Shared<Node> shown = sprite;
     if (imageType != Type::Plain) {
         if (expectedTag >= 0 && target->tag() != expectedTag) return;
-        Node* placeholder = target->childByTag(childTag);
+        // After a refresh a row has its old tag, but another entry and a new placeholder.
+        if (target->childByTag(childTag) != placeholder.get()) return;
         if (imageType == Type::Circle && !placeholder) return;
         shown = imageType == Type::Circle ? cutCircle(sprite) : fitRectangle(sprite);
         if (placeholder) replaceNode(*placeholder, shown);

@@ -8,8 +8,8 @@
 
 // Puts a picture from the web in the place of the child of `target` that has `childTag`: at once
 // when it is cached, else after its turn in the download queue. Nothing is placed when the target
-// is gone by then, or when an `expectedTag` of 0 or more is no longer the target's tag.
-// Main thread only; the callbacks may be empty.
+// is gone by then, when that child has been replaced, or when an `expectedTag` of 0 or more is no
+// longer the target's tag. Main thread only; the callbacks may be empty.
 class ImageLoader : public Counted {
 public:
     using Callback = std::function<void()>;
@@ -45,6 +45,7 @@ private:
     NodeCallback onSuccess;
     Callback onError;
     Weak<Node> target;
+    Weak<Node> placeholder;
     int childTag = -1;
     bool border = false;
     long expectedTag = -1;

@@ -80,8 +80,9 @@ TEST_F(RemotePictures, ACircleShowsTheMiddleSquareAndStaysRoundOnATallScreen) {
 }
 
 TEST_F(RemotePictures, ACachedOneIsPlacedAtOnceAlsoInTheNextRun) {
+    const auto otherRow = makeRow(1);
     load(row, "ab?");
-    load(row, "ab?");
+    load(otherRow, "ab?");
     server.expect("ab?").reply(png);
     server.expect("ab?").reply("The file of the first reply is kept");
     EXPECT_THAT(cachedFiles(), ElementsAre("YWI_.png"));

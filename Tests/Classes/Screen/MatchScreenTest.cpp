@@ -4,6 +4,7 @@
 #include "Screen/BettingScreen.h"
 #include "Screen/ChargeScreen.h"
 #include "Screen/LeagueScreen.h"
+#include "Support/Pictures.h"
 
 namespace test {
 namespace {
@@ -15,10 +16,11 @@ const std::string kNothingOn = "There are no leagues are taking place.";
 constexpr Point kBuyIcon{658, 1138};
 
 struct MatchList : ListTest {
-    static std::string match(int id, const std::string& name, int isActive) {
+    static std::string match(int id, const std::string& name, int isActive,
+                             const std::string& logo = "") {
         return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name + R"(","isactive":)" +
                std::to_string(isActive) + R"(,"timestart":"Day )" + std::to_string(id) +
-               R"(","img1":"","img2":"","rateasia":"0|1|1","rateeuro":"2|3|4",
+               R"(","img1":")" + logo + R"(","img2":"","rateasia":"0|1|1","rateeuro":"2|3|4",
                "ratescore":"2.5|1|1","info1":"","info2":"","infomatch":""})";
     }
 
@@ -71,6 +73,26 @@ TEST_F(MatchList, APullReplacesTheRowsAndOnlyARefusalEmptiesThem) {
         },
         3, 3);
     EXPECT_THAT(phone.texts(), ElementsAre("Cup %s", kNothingOn));
+}
+
+TEST_F(MatchList, ALogoThatIsBrokenOrWasForTheRowsFormerMatchLeavesThePlaceholder) {
+    openLeague();
+    const auto refreshWithLogo = [this](const std::string& logo) {
+        pullDown(900);
+        server.expect("getmatchs")
+            .reply(listReply("matchs", "[" + match(5, "A vs B", 1, logo) + "]"));
+    };
+    refreshWithLogo("former.png");
+    const Request former = server.expect("former.png");
+    refreshWithLogo("broken.png");
+    former.reply(pngOfSize(70, 70));
+    EXPECT_EQ(placeholders(Img::DefaultTeam), 2);
+    server.expect("broken.png").reply("<html>Not found</html>");
+    EXPECT_EQ(placeholders(Img::DefaultTeam), 2);
+
+    refreshWithLogo("broken.png");
+    server.expect("broken.png").reply(pngOfSize(70, 70));
+    EXPECT_EQ(placeholders(Img::DefaultTeam), 1);
 }
 
 TEST_F(MatchList, TheCoinIconOpensTheChargeScreenAndOnlyAnUnansweredListAsksAgain) {
