@@ -75,7 +75,7 @@ public:
         if (glyph.base == U'\n') return endLine(layout_.glyphs.size(), pen_);
         if (glyph.base == U' ') return addBlank(glyph);
 
-        if (isAfterBlank_ || wrapping_.breaksAnywhere) allowBreak();
+        if (isAfterBlank_ || (wrapping_.breaksAnywhere && isLastLine())) allowBreak();
         while (!isLineEmpty() && overflows(penFor(glyph) + advanceOf(glyph))) {
             if (!break_) allowBreak();
             wrap();
@@ -98,6 +98,7 @@ private:
         float width = 0;
     };
 
+    bool isLastLine() const { return layout_.lines.size() + 1 == wrapping_.maxLines; }
     bool isLineEmpty() const { return layout_.glyphs.size() == lineStart_; }
     bool overflows(double width) const {
         return wrapping_.width > 0 && width > wrapping_.width + kWidthTolerance;

@@ -28,6 +28,7 @@ struct TextRun {
 struct Wrapping {
     // 0 for lines of any length.
     float width = 0;
+    // For the last of `maxLines`; the lines before it break at a blank where they have one.
     bool breaksAnywhere = false;
     // The rest of the text is not even read.
     std::size_t maxLines = std::numeric_limits<std::size_t>::max();

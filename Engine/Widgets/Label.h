@@ -36,8 +36,8 @@ public:
     void setBox(Size box);
     // Wraps longer lines while the label stays as wide as its widest line.
     void setMaxLineWidth(float width);
-    // Lines break between any two characters. Otherwise at blanks, and inside a word only when
-    // that is wider than a line.
+    // Lines break at blanks, and inside a word only when that is wider than a line. With this, the
+    // last line of a box is filled to its end instead of leaving out a word that does not fit.
     void setBreaksAnywhere(bool anywhere);
 
     float lineHeight() const;

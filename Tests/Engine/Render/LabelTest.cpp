@@ -29,12 +29,15 @@ protected:
     }
 };
 
-TEST_F(Text, WrapsAtBlanksOrAnywhere) {
+TEST_F(Text, WrapsAtBlanksAndCutsTheLastLineAnywhereWhenAsked) {
     const Wrapping atBlanks{.width = widthOf("00000")};
     EXPECT_THAT(linesOf("12 34 567", atBlanks), ElementsAre("12 34 ", "567"));
     EXPECT_THAT(linesOf("12345     6", atBlanks), ElementsAre("12345 ", "6"));
     EXPECT_THAT(linesOf("1 234567890123", atBlanks), ElementsAre("1 ", "23456", "78901", "23"));
-    EXPECT_THAT(linesOf("1 2345678", {atBlanks.width, true}), ElementsAre("1 234", "5678"));
+    EXPECT_THAT(linesOf("1 23456", {atBlanks.width, false, 1}), ElementsAre("1 "));
+    EXPECT_THAT(linesOf("1 23456", {atBlanks.width, true, 1}), ElementsAre("1 234"));
+    EXPECT_THAT(linesOf("1 23456", {atBlanks.width, true}), ElementsAre("1 ", "23456"));
+    EXPECT_THAT(linesOf("12 345 678", {atBlanks.width, true, 2}), ElementsAre("12 ", "345 6"));
     EXPECT_THAT(linesOf("123", {.width = 1}), ElementsAre("1", "2", "3"));
 }
 
