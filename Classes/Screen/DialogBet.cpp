@@ -45,6 +45,10 @@ std::optional<Text> objectionTo(const std::string& typed) {
     return std::nullopt;
 }
 
+void onRateAccepted() {
+    GameUtil::rate();
+}
+
 }  // namespace
 
 Shared<DialogBet> DialogBet::create(Shared<MatchModel> match, const std::string& oddsText,
@@ -149,5 +153,5 @@ void DialogBet::onCloseDialog(std::int64_t matchId) {
     if (recorded.size() + 1 < kMatchesBeforeRating) return;
     application().addDialog(Dialog2Action::create(
         Res::getString(Text::Notice), Res::getString(Text::PleaseRate), Res::getString(Text::Rate),
-        Res::getString(Text::Back), GameUtil::rate));
+        Res::getString(Text::Back), onRateAccepted));
 }

@@ -80,10 +80,22 @@ CategoryLayer::CategoryLayer(MainScreen* owner) : owner(owner) {}
 
 void CategoryLayer::onCreateLayout() {
     addSectionHeader(*this, Text::Category, listTop());
+    createLayEuro();
+    createLayAdv();
+    createLayHot();
+}
+
+void CategoryLayer::createLayEuro() {
     kFixturesRow.build(addSection(kFixtures, Text::Fixtures));
+}
+
+void CategoryLayer::createLayAdv() {
     earnRow::build(addSection(kEarn, Text::EarnCoins));
-    kHotRow.build(addSection(kHot, Text::HotMatch));
     if (application().isShowFull == 1) sections[kEarn].show(listTop() - kRuleThickness);
+}
+
+void CategoryLayer::createLayHot() {
+    kHotRow.build(addSection(kHot, Text::HotMatch));
 }
 
 Node& CategoryLayer::addSection(SectionId id, Text caption) {

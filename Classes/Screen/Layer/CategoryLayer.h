@@ -40,6 +40,9 @@ private:
     void onPulled() override { loadLeagues(); }
     void onMenuClick(int target) override;
 
+    void createLayEuro();
+    void createLayAdv();
+    void createLayHot();
     Node& addSection(SectionId id, Text caption);
     void updateAllLayer();
     void loadLeagues();
