@@ -67,6 +67,8 @@ void GlPainter::beginFrame(Size pixels) {
 
 void GlPainter::endFrame() {
     list_.flush();
+    // Off screen a swap does nothing, and the driver would pile up the frames' commands.
+    glFlush();
 }
 
 Image GlPainter::readFrame() {

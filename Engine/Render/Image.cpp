@@ -1,7 +1,6 @@
 #include "Render/Image.h"
 
 #include <SDL_image.h>
-#include <cstring>
 
 #include "Render/Surface.h"
 
@@ -58,29 +57,30 @@ Surface decodeSurface(std::string_view bytes) {
     return surface;
 }
 
+// A surface on the image's own pixels.
+Surface surfaceOn(Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 8 * Image::kChannels,
+        image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32));
+}
+
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    Surface surface = decodeSurface(bytes);
-    if (surface &&
-        (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface.get()))) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Image image = Image::blank(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < image.height; ++y, row += surface->pitch) {
-        std::memcpy(&image.pixels[image.offsetOf(0, y)], row, image.offsetOf(0, 1));
+    const Surface decoded = decodeSurface(bytes);
+    if (!decoded) return std::nullopt;
+    // A copy that converts; it skips the pixels of a colour key, which so stay transparent.
+    Image image = Image::blank(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOn(image).get(), nullptr) != 0) {
+        return std::nullopt;
     }
     return image;
 }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels, but has no way to say so.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-        8 * Image::kChannels, image.width * Image::kChannels, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOn(const_cast<Image&>(image));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
