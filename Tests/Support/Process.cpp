@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 
 #include "Services/Files.h"
@@ -61,12 +62,23 @@ int Process::exitCode() {
 }
 
 long Process::peakMemory() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::ifstream status(procFile("status"));
     for (std::string word; status >> word && word != "VmHWM:";) {
     }
     long kilobytes = 0;
     status >> kilobytes;
     return kilobytes;
+}
+
+std::chrono::duration<double> Process::processorTime() const {
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(pid_, &clock) == 0) clock_gettime(clock, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+std::string Process::procFile(const std::string& name) const {
+    return "/proc/" + std::to_string(pid_) + "/" + name;
 }
 
 bool Process::hasEnded() {

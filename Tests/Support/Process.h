@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     bool hasEnded();
     // The most memory that it has held so far, in kB; 0 once it has ended.
     long peakMemory() const;
+    // What all its threads have used so far.
+    std::chrono::duration<double> processorTime() const;
+    // The path of one of its files under /proc.
+    std::string procFile(const std::string& name) const;
 
 private:
     TempFolder folder_;
