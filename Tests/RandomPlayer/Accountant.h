@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Payment/Records.h"
+#include "Services/Store.h"
+
+namespace test {
+
+// Keeps its own books on every purchase, from what the game sends and stores, and fails the test
+// when the game's books differ. It lasts across restarts.
+class Accountant {
+public:
+    static constexpr int kTopUpCoins = 100'000;
+
+    void noteTopUp(const std::string& id, const std::string& payer);
+    void noteStoreOrder(const std::string& payer) { storePayers_.insert(payer); }
+    // What the payment server makes of a top-up; it never changes its mind.
+    static bool isPaid(const std::string& topUpId);
+
+    void noteWrite(const engine::Store::Changes& changes, bool succeeds);
+    void noteCreditRequest(const std::string& id, const std::string& payer,
+                           const std::string& coins);
+    // The server credits an id once, however often it is asked.
+    void credit(const std::string& id) { credited_.insert(id); }
+    // The game has been told so.
+    void noteReceipt(const std::string& id) { receipts_.insert(id); }
+    // A receipt whose record could not be struck out is forgotten with the run.
+    void noteRestart();
+
+    // Someone who has paid for a stored purchase that has not been credited.
+    std::optional<std::string> someCreditor() const;
+    std::size_t creditedCount() const { return credited_.size(); }
+
+private:
+    void noteRecord(const PaidPurchase& purchase);
+
+    std::map<std::string, std::string> topUpPayers_;
+    std::set<std::string> storePayers_;
+    std::map<std::string, PaidPurchase> purchases_;
+    // The payer of every paid id that has reached the storage.
+    std::map<std::string, std::string> due_;
+    std::set<std::string> storedAsUncredited_;
+    std::set<std::string> credited_;
+    std::set<std::string> receipts_;
+};
+
+}  // namespace test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RandomPlayer/Accountant.h"
+#include "RandomPlayer/Dice.h"
+
+namespace test {
+
+// The Java side. It owes one result for every login, video, SMS and purchase, and gives them in any
+// order. All results are posted, as from another thread.
+class ModelActivity {
+public:
+    ModelActivity(Dice& dice, Accountant& accountant) : dice_(dice), accountant_(accountant) {}
+
+    // `call` as RecordingJava writes it down; `player` is the account that caused it.
+    void accept(const std::string& call, const std::string& player);
+    bool isIdle() const { return owed_.empty(); }
+    void giveOwedResult() { dice_.takeFrom(owed_)(); }
+    void dropOwedResults() { owed_.clear(); }
+
+    // Any of the seven callbacks, asked for or not.
+    void callUnasked();
+
+private:
+    void reportLogin();
+    void reportVideo();
+    void reportSms();
+    void reportPurchase(const std::string& product);
+    int someResult() { return dice_.oneOf({1, 1, 1, 0, -1, 2}); }
+
+    Dice& dice_;
+    Accountant& accountant_;
+    std::vector<std::function<void()>> owed_;
+};
+
+}  // namespace test

@@ -1,0 +1,104 @@
+#include "RandomPlayer/RandomPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Base/Dialog2Action.h"
+#include "RandomPlayer/Invariants.h"
+#include "Res/Res.h"
+#include "Screen/ChargeScreen.h"
+
+namespace test {
+
+RandomPlayer::RandomPlayer(std::uint64_t seed, bool isTraced)
+    : dice_(seed), world_(dice_, isTraced) {
+    const Event kinds[] = {
+        {"tap", 380, [this] { hands_.tap(); }},
+        {"tap anywhere", 40, [this] { hands_.tapAnywhere(); }},
+        {"double tap", 50, [this] { hands_.doubleTap(); }},
+        {"drag", 45, [this] { hands_.drag(); }},
+        {"fling", 45, [this] { hands_.fling(); }},
+        {"wheel", 20, [this] { hands_.turnWheel(); }},
+        {"one finger", 60, [this] { hands_.moveOneFinger(); }},
+        {"back key", 50, [this] { hands_.pressBack(); }},
+        {"typing", 40, [this] { hands_.type(); }},
+        {"filling in", 60, [this] { hands_.fillInForm(); }},
+        {"keyboard notice", 25, [this] { hands_.showOrHideKeyboard(); }},
+        {"call from Java", 50, [this] { world_.callFromJava(); }},
+        {"pictures", 50, [this] { world_.answerPictures(dice_.between(1, 8)); }},
+        {"background", 10, [this] { visitBackground(); }},
+        {"clock jump", 15, [this] { jumpClock(); }},
+        {"storage", 10, [this] { world_.writesFail = dice_.oneIn(4); }},
+        {"frame", 25, [this] { invariants::checkFrame(world_.phone); }},
+        {"rest", 24, [this] { rest(); }},
+        {"restart", 1, [this] { world_.restart(); }},
+    };
+    for (const Event& kind : kinds) events_.insert(events_.end(), kind.weight, kind);
+}
+
+void RandomPlayer::play(long events) {
+    for (; events > 0 && !testing::Test::HasFailure(); --events) playOneEvent();
+}
+
+void RandomPlayer::finish() {
+    if (testing::Test::HasFailure()) return;
+    rest();
+    world_.settleDebts();
+}
+
+const RandomPlayer::Event& RandomPlayer::chooseEvent() {
+    const Phone& phone = world_.phone;
+    if (phone.screen<ChargeScreen>() && !phone.dialog() && dice_.oneIn(2)) return shopping_;
+    const bool isAskedToQuit =
+        phone.dialog<Dialog2Action>() && phone.shows(Res::getString(Text::QuitQuestion));
+    return isAskedToQuit && !dice_.oneIn(3) ? staying_ : dice_.among(events_);
+}
+
+void RandomPlayer::playOneEvent() {
+    const Event& event = chooseEvent();
+    const std::string title =
+        "Event " + std::to_string(++eventCount_) + ": " + event.name + " on " + world_.place();
+    SCOPED_TRACE(title);
+    world_.tell(title);
+    event.happen();
+    world_.catchUp();
+    goOnMeanwhile();
+}
+
+// Mostly too little time for a slide to end, and too few replies for every request.
+void RandomPlayer::goOnMeanwhile() {
+    if (dice_.oneIn(2)) world_.answerRequest();
+    if (dice_.oneIn(3)) world_.giveJavaResult();
+    world_.passFrames(dice_.oneOf({0, 0, 1, 1, 2, 4, 8, 12}));
+}
+
+void RandomPlayer::shop() {
+    hands_.fillInForm();
+    hands_.tapInPage();
+}
+
+void RandomPlayer::visitBackground() {
+    hands_.liftAllFingers();
+    world_.phone.toBackground();
+    for (int rounds = dice_.between(0, 4); rounds > 0; --rounds) {
+        if (dice_.oneIn(2)) world_.callFromJava();
+        if (dice_.oneIn(3)) jumpClock();
+        goOnMeanwhile();
+    }
+    world_.phone.toForeground();
+}
+
+void RandomPlayer::jumpClock() {
+    const int longestMs = dice_.oneOf({20'000, 600'000, 7'200'000});
+    world_.phone.skip(dice_.between(-longestMs / 4, longestMs));
+}
+
+void RandomPlayer::rest() {
+    hands_.liftAllFingers();
+    world_.comeToRest();
+    ++restCount_;
+    invariants::checkAtRest(world_.phone);
+    invariants::checkFrame(world_.phone);
+    for (const std::string& text : world_.phone.texts()) world_.tell("  shows " + text);
+}
+
+}  // namespace test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "RandomPlayer/Hands.h"
+#include "RandomPlayer/World.h"
+
+namespace test {
+
+// Plays the game with events drawn from a seed, and fails the test when an invariant breaks.
+class RandomPlayer {
+public:
+    RandomPlayer(std::uint64_t seed, bool isTraced);
+
+    // Stops early at the first failure.
+    void play(long events);
+    // Checks that every stored purchase gets credited.
+    void finish();
+
+    long eventCount() const { return eventCount_; }
+    long restCount() const { return restCount_; }
+    const World& world() const { return world_; }
+
+private:
+    struct Event {
+        const char* name;
+        int weight;
+        std::function<void()> happen;
+    };
+
+    const Event& chooseEvent();
+    void playOneEvent();
+    void goOnMeanwhile();
+    void shop();
+    void visitBackground();
+    void jumpClock();
+    void rest();
+
+    Dice dice_;
+    World world_;
+    Hands hands_{dice_, world_};
+    // Each as often as its weight says.
+    std::vector<Event> events_;
+    // Purchases deserve more than their share of the taps.
+    Event shopping_{"shopping", 0, [this] { shop(); }};
+    // Left to chance, a run would be mostly starts.
+    Event staying_{"not quitting", 0, [this] { hands_.pressBack(); }};
+    long eventCount_ = 0;
+    long restCount_ = 0;
+};
+
+}  // namespace test

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "RandomPlayer/Accountant.h"
+#include "RandomPlayer/ModelActivity.h"
+#include "RandomPlayer/ModelServer.h"
+#include "RandomPlayer/PictureGate.h"
+#include "Support/Phone.h"
+
+namespace test {
+
+// The running game with everything round it but the player. Whoever does something to the phone
+// calls `catchUp` afterwards.
+class World {
+public:
+    World(Dice& dice, bool isTraced);
+    ~World() { stop(); }
+
+    // Hands on what the game has sent, and notes where it is. Starts a game that has quit again.
+    void catchUp() { catchUp(player()); }
+    void passFrames(int count);
+    // On another phone screen, perhaps.
+    void restart();
+
+    // Each does nothing when nothing waits.
+    void answerRequest();
+    void answerPictures(int count);
+    void giveJavaResult();
+    void callFromJava() { activity_.callUnasked(); }
+
+    // Lets replies and time run out.
+    void comeToRest();
+    // Logs in as everyone who is owed coins, with nothing going wrong, until nobody is.
+    void settleDebts();
+
+    // Adds a line to the story of the run, which is printed when traced.
+    void tell(const std::string& line);
+    // Equal for two runs with the same story.
+    std::uint64_t digest() const { return digest_; }
+    // The class of the top dialog, or else of the shown tab page or screen.
+    std::string place() const;
+    // Places and endpoints.
+    const std::set<std::string>& reached() const { return reached_; }
+    std::size_t creditedCount() const { return accountant_.creditedCount(); }
+
+    Phone phone;
+    bool writesFail = false;
+
+private:
+    static std::string player();
+    void catchUp(const std::string& causedBy);
+    void start();
+    void stop();
+    void keepBackdrops();
+
+    Dice& dice_;
+    bool isTraced_;
+    Accountant accountant_;
+    ModelServer server_{dice_, accountant_};
+    ModelActivity activity_{dice_, accountant_};
+    PictureGate pictures_{phone.server};
+    std::set<std::string> reached_;
+    std::string lastPlace_;
+    std::map<const engine::Texture*, Shared<const engine::Texture>> backdrops_;
+    std::uint64_t digest_ = 0;
+};
+
+}  // namespace test
