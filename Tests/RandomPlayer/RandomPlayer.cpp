@@ -6,6 +6,9 @@
 #include "RandomPlayer/Invariants.h"
 #include "Res/Res.h"
 #include "Screen/ChargeScreen.h"
+#include "Screen/CommentScreen.h"
+#include "Screen/CredentialsScreen.h"
+#include "Utils/Settings.h"
 
 namespace test {
 
@@ -30,7 +33,7 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, bool isTraced)
         {"storage", 10, [this] { world_.writesFail = dice_.oneIn(4); }},
         {"frame", 25, [this] { invariants::checkFrame(world_.phone); }},
         {"rest", 24, [this] { rest(); }},
-        {"restart", 1, [this] { world_.restart(); }},
+        {"restart", 1, [this] { restart(); }},
     };
     for (const Event& kind : kinds) events_.insert(events_.end(), kind.weight, kind);
 }
@@ -47,7 +50,9 @@ void RandomPlayer::finish() {
 
 const RandomPlayer::Event& RandomPlayer::chooseEvent() {
     const Phone& phone = world_.phone;
-    if (phone.screen<ChargeScreen>() && !phone.dialog() && dice_.oneIn(2)) return shopping_;
+    const bool isOnForm = phone.screen<ChargeScreen>() || phone.screen<CredentialsScreen>() ||
+                          phone.screen<CommentScreen>();
+    if (isOnForm && !phone.dialog() && dice_.oneIn(2)) return submitting_;
     const bool isAskedToQuit =
         phone.dialog<Dialog2Action>() && phone.shows(Res::getString(Text::QuitQuestion));
     return isAskedToQuit && !dice_.oneIn(3) ? staying_ : dice_.among(events_);
@@ -71,7 +76,7 @@ void RandomPlayer::goOnMeanwhile() {
     world_.passFrames(dice_.oneOf({0, 0, 1, 1, 2, 4, 8, 12}));
 }
 
-void RandomPlayer::shop() {
+void RandomPlayer::submitForm() {
     hands_.fillInForm();
     hands_.tapInPage();
 }
@@ -85,6 +90,11 @@ void RandomPlayer::visitBackground() {
         goOnMeanwhile();
     }
     world_.phone.toForeground();
+}
+
+void RandomPlayer::restart() {
+    if (dice_.oneIn(2)) world_.phone.settings.values.erase(key::kLoginKind);
+    world_.restart();
 }
 
 void RandomPlayer::jumpClock() {

@@ -33,8 +33,10 @@ private:
     const Event& chooseEvent();
     void playOneEvent();
     void goOnMeanwhile();
-    void shop();
+    void submitForm();
     void visitBackground();
+    // Half of the time without the saved login, which would hurry past the login screen.
+    void restart();
     void jumpClock();
     void rest();
 
@@ -43,8 +45,8 @@ private:
     Hands hands_{dice_, world_};
     // Each as often as its weight says.
     std::vector<Event> events_;
-    // Purchases deserve more than their share of the taps.
-    Event shopping_{"shopping", 0, [this] { shop(); }};
+    // For the forms that chance would hardly ever send.
+    Event submitting_{"submitting", 0, [this] { submitForm(); }};
     // Left to chance, a run would be mostly starts.
     Event staying_{"not quitting", 0, [this] { hands_.pressBack(); }};
     long eventCount_ = 0;
