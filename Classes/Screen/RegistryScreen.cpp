@@ -49,6 +49,8 @@ void RegistryScreen::onReceiverData(const char* json, const Credentials& sent) {
 }
 
 void RegistryScreen::onActionSucc() {
+    // A late login may have opened the main screen under the message; that one must stay.
+    if (application().getCurrentScreen() != this) return;
     application().isAutoLogin = true;
     finish();
 }

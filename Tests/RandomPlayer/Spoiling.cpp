@@ -36,7 +36,9 @@ private:
     void collect(Value& value) {
         values.push_back(&value);
         if (value.IsObject()) {
-            for (auto& member : value.GetObject()) collect(member.value);
+            // By index, as C++20 finds the comparison of these iterators ambiguous.
+            for (unsigned i = 0; i < value.MemberCount(); ++i)
+                collect(value.MemberBegin()[i].value);
         } else if (value.IsArray()) {
             for (Value& entry : value.GetArray()) collect(entry);
         }

@@ -1,6 +1,8 @@
 #include "Screen/RegistryScreen.h"
 
+#include "Helper/FBHelper.h"
 #include "Screen/LoginScreen.h"
+#include "Screen/MainScreen.h"
 #include "Support/Forms.h"
 #include "Support/GameTest.h"
 #include "Utils/md5.h"
@@ -83,6 +85,22 @@ TEST_F(Registration, TheBackKeyPassesTheSuccessMessageWithoutALogin) {
     EXPECT_TRUE(phone.screen<LoginScreen>());
     EXPECT_TRUE(phone.shows("player1"));
     EXPECT_THAT(server.pending(), IsEmpty());
+}
+
+TEST_F(Registration, ClosingTheSuccessMessageLeavesTheMainScreenOfALateLogin) {
+    FBHelper::getFbProfile(phone.screen<LoginScreen>());
+    FBHelper::onLoginFb(0, "", "", "", "");
+    fillIn("player1", "secret1", "secret1");
+    phone.tap("Registry");
+    server.expect("register").reply(kAccepted);
+    FBHelper::onLoginFb(1, "", "token", "", "");
+    server.expect("loginfb").reply(loginReply());
+    phone.settle();
+    server.expect("getleagues").reply(kNoLeagues);
+
+    phone.tap("Close");
+    phone.settle();
+    EXPECT_TRUE(phone.screen<MainScreen>());
 }
 
 }  // namespace
