@@ -69,9 +69,9 @@ void ApplicationManager::finishCurrentScreen() {
     }
 }
 
-void ApplicationManager::bringScreen(const Shared<BaseScreen>& screen) {
-    if (screen == currentScreen) return;
-    const Shared<BaseScreen> kept = screen;
+void ApplicationManager::bringScreen(BaseScreen* screen) {
+    if (currentScreen == screen) return;
+    const Shared<BaseScreen> kept(screen);
     const bool wasOnStack = std::erase(screenStack, kept) > 0;
     const bool slides = !wasOnStack || kept->getSlides();
     switchScreenWithAni(kept, slides ? BaseScreen::kFromRight : BaseScreen::kNoSlide, !wasOnStack);

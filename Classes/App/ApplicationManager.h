@@ -23,7 +23,7 @@ public:
     void finishCurrentScreen();
 
     // Moves a screen of the stack to the top, or pushes one that is not on it.
-    void bringScreen(const Shared<BaseScreen>& screen);
+    void bringScreen(BaseScreen* screen);
     // Closes a screen wherever it is on the stack.
     void finishScreen(BaseScreen* screen);
     // Takes a screen off the stack without telling it.

@@ -83,6 +83,11 @@ void MainScreen::onLayerCreated() {
     pageView->scrollToPage(currentTab);
 }
 
+void MainScreen::onDesTroyLayer() {
+    TitledScreen::onDesTroyLayer();
+    if (pageView) pageView->removeAllPages();
+}
+
 void MainScreen::addPages() {
     pageView->addPage(CategoryLayer::create(this));
     pageView->addPage(ProfileLayer::create(this));

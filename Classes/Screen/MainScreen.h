@@ -20,6 +20,7 @@ public:
     void disableControl() override;
     Shared<BaseLayer> onCreateLayer() override;
     void onLayerCreated() override;
+    void onDesTroyLayer() override;
     void onMenuClick(int target) override;
 
     // What the pages download. They go with the view, while this stays until the logout.

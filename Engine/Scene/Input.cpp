@@ -12,8 +12,8 @@ void collectFrom(const Node& node, const Point* location, std::vector<Weak<Liste
     if (!node.isVisible()) return;
     if (!location || !node.clipsChildren() ||
         Rect::at({}, node.size()).contains(node.toLocal(*location))) {
-        for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
-            collectFrom(**child, location, found);
+        for (std::size_t i = node.children().size(); i-- > 0;) {
+            collectFrom(*node.children()[i], location, found);
         }
     }
     if (!node.listeners().empty() && node.isReachable()) {

@@ -1,6 +1,7 @@
 #include "Scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numbers>
 #include <utility>
 
@@ -22,8 +23,8 @@ Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 
-void Node::addChild(Shared<Node> child, int zOrder) {
-    child->removeFromParent();
+void Node::addChild(const Shared<Node>& child, int zOrder) {
+    assert(!child->parent_);
     child->parent_ = this;
     child->zOrder_ = zOrder;
     insertByZOrder(child);

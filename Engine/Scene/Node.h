@@ -27,7 +27,8 @@ public:
     Node();
     ~Node() override;
 
-    virtual void addChild(Shared<Node> child, int zOrder = 0);
+    // The child must have no parent yet.
+    virtual void addChild(const Shared<Node>& child, int zOrder = 0);
     // Places and adds a child, and hands it back for further settings.
     template <class T>
     T* add(const Shared<T>& child, Point position, int zOrder = 0) {

@@ -50,8 +50,8 @@ ScrollView::ScrollView(Size size, Shared<Node> container)
     Node::addChild(container_);
 }
 
-void ScrollView::addChild(Shared<Node> child, int zOrder) {
-    container_->addChild(std::move(child), zOrder);
+void ScrollView::addChild(const Shared<Node>& child, int zOrder) {
+    container_->addChild(child, zOrder);
 }
 
 void ScrollView::setDirection(Direction direction) {

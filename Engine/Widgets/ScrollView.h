@@ -21,7 +21,7 @@ public:
     explicit ScrollView(Size size, Shared<Node> container = nullptr);
 
     // The child goes into the container.
-    void addChild(Shared<Node> child, int zOrder = 0) override;
+    void addChild(const Shared<Node>& child, int zOrder = 0) override;
     Node* container() const { return container_.get(); }
 
     Direction direction() const { return direction_; }

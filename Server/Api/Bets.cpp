@@ -11,7 +11,7 @@ struct Market {
     int64_t firstOutcome;
     int64_t outcomeCount;
 };
-/// By the parameter "type": Asian handicap, 1X2, over/under.
+// By the parameter "type": Asian handicap, 1X2, over/under.
 constexpr std::array<Market, 3> kMarkets{{{3, 2}, {0, 3}, {5, 2}}};
 
 constexpr Phrase kFinished{"This match is finished.", "Trận đấu đã kết thúc."};

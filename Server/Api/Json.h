@@ -8,7 +8,7 @@
 
 namespace server {
 
-/// A JSON object, built in one expression: `Json().with("id", 7).with("name", name)`.
+// A JSON object, built in one expression: `Json().with("id", 7).with("name", name)`.
 class Json {
 public:
     Json with(std::string_view key, int64_t number) &&;

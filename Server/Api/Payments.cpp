@@ -28,7 +28,7 @@ int64_t withSale(Call& call, int64_t coins) {
     return coins * call.setting("sale_percent") / 100;
 }
 
-/// The first record of a transaction id stands. Gives whether that top-up is or will be paid.
+// The first record of a transaction id stands. Gives whether that top-up is or will be paid.
 bool recordTopUp(Call& call, const std::string& id, std::string_view state, int64_t coins) {
     call.database.change("INSERT OR IGNORE INTO top_ups (id, state, coins) VALUES (?, ?, ?)",
                          {id, state, coins});
@@ -36,8 +36,8 @@ bool recordTopUp(Call& call, const std::string& id, std::string_view state, int6
         .has_value();
 }
 
-/// A top-up is worth what was paid. The store is simulated and has no receipts, so its purchases
-/// are believed up to the largest package.
+// A top-up is worth what was paid. The store is simulated and has no receipts, so its purchases
+// are believed up to the largest package.
 std::optional<int64_t> purchasedCoins(Call& call, const std::string& id) {
     const int64_t type = call.query.number("type", kStorePurchase);
     const int64_t claimed = call.query.number("money");

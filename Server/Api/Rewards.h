@@ -9,7 +9,7 @@ bool isDailyRewardDue(Call& call, const Row& player);
 Json claimDailyReward(Call& call);
 Json claimAdvertReward(Call& call);
 Json listOffers(Call& call);
-/// Pays what the offer is worth, once for each player, whatever amount the request names.
+// Pays what the offer is worth, once for each player, whatever amount the request names.
 Json claimOffer(Call& call);
 Json describeInterstitial(Call& call);
 

@@ -13,7 +13,7 @@ int64_t pageOffset(Call& call) {
     return call.query.number("pageindex", std::numeric_limits<int32_t>::max()) * kPageSize;
 }
 
-/// Two short lines, as in "Away +0.5" over "1.95 / 2.000".
+// Two short lines, as in "Away +0.5" over "1.95 / 2.000".
 std::string describeBet(const Call& call, const Row& bet) {
     std::string pick = call.language.read(bet, "name");
     if (!bet.isNull("line")) pick.append(" ").append(bet.text("line"));

@@ -7,7 +7,7 @@ constexpr Phrase kUnknownLeague{"This league does not exist.", "Giải đấu kh
 constexpr Phrase kUnknownRound{"This round does not exist.", "Vòng đấu không tồn tại."};
 constexpr std::string_view kNoScore = "- : -";
 
-/// The game reads a match under one set of keys in a list, and another as the hot match.
+// The game reads a match under one set of keys in a list, and another as the hot match.
 struct MatchKeys {
     const char* id;
     const char* start;

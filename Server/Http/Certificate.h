@@ -5,10 +5,10 @@
 
 namespace server {
 
-/// The avatar server's self-signed certificate and its key, as PEM files.
+// The avatar server's self-signed certificate and its key, as PEM files.
 struct Certificate {
-    /// Keeps files that are valid for `host` and makes new ones otherwise, readable by their
-    /// owner alone. False when they cannot be made.
+    // Keeps files that are valid for `host` and makes new ones otherwise, readable by their
+    // owner alone. False when they cannot be made.
     bool ensureValidFor(const std::string& host) const;
 
     std::filesystem::path file;

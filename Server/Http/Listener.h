@@ -7,10 +7,10 @@
 
 namespace server {
 
-/// Takes a port for this process alone. False, with `errno` set, when it cannot be had.
+// Takes a port for this process alone. False, with `errno` set, when it cannot be had.
 bool bindPort(httplib::Server& server, const std::string& host, int port);
 
-/// Runs a bound server on threads of its own. Its end waits for the requests under way.
+// Runs a bound server on threads of its own. Its end waits for the requests under way.
 class Listener {
 public:
     explicit Listener(httplib::Server& server);

@@ -18,7 +18,7 @@ struct sqlite3_stmt;
 
 namespace server {
 
-/// One result row, by column name. A NULL reads as 0 or "".
+// One result row, by column name. A NULL reads as 0 or "".
 class Row {
 public:
     explicit Row(sqlite3_stmt* statement);
@@ -38,22 +38,22 @@ private:
     std::map<std::string, Cell> cells_;
 };
 
-/// The servers' SQLite file. Any thread may call `transaction`; everything else runs inside one.
-/// A statement that fails is logged without its values, gives no rows and dooms its transaction.
+// The servers' SQLite file. Any thread may call `transaction`; everything else runs inside one.
+// A statement that fails is logged without its values, gives no rows and dooms its transaction.
 class Database {
 public:
     using Values = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-    /// Creates the file when it is missing. If it cannot be opened, every transaction fails.
+    // Creates the file when it is missing. If it cannot be opened, every transaction fails.
     explicit Database(const std::filesystem::path& file);
 
-    /// Runs `work` alone and keeps its changes when it returns true. Gives false, and keeps
-    /// nothing, when the database failed.
+    // Runs `work` alone and keeps its changes when it returns true. Gives false, and keeps
+    // nothing, when the database failed.
     [[nodiscard]] bool transaction(const std::function<bool()>& work);
 
     std::vector<Row> all(const std::string& sql, Values values = {});
     std::optional<Row> first(const std::string& sql, Values values = {});
-    /// Gives whether the statement changed a row.
+    // Gives whether the statement changed a row.
     bool change(const std::string& sql, Values values = {});
     void runScript(const std::string& sql);
 

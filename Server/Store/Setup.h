@@ -8,17 +8,17 @@
 
 namespace server {
 
-/// What a player needs to try the game out.
+// What a player needs to try the game out.
 struct Practice {
     std::string username;
-    /// False once the account has another password than the one given to `setUp`.
+    // False once the account has another password than the one given to `setUp`.
     bool passwordHolds = false;
     std::string cardSerial;
     std::string cardCode;
 };
 
-/// Seeds a new database, whole or not at all, and keeps the open matches of an old one in the
-/// future. Gives nothing when the database cannot be used.
+// Seeds a new database, whole or not at all, and keeps the open matches of an old one in the
+// future. Gives nothing when the database cannot be used.
 std::optional<Practice> setUp(Database& database, const SharedFiles& files,
                               const std::string& practicePassword);
 

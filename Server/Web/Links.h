@@ -8,10 +8,10 @@
 
 namespace server {
 
-/// The addresses of the server's own pictures and pages, the pages in one language.
+// The addresses of the server's own pictures and pages, the pages in one language.
 class Links {
 public:
-    /// `origin` is "http://host:port".
+    // `origin` is "http://host:port".
     Links(std::string origin, Language language)
         : origin_(std::move(origin)), pages_(origin_ + "/" + language.code()) {}
 

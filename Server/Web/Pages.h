@@ -11,8 +11,8 @@
 
 namespace server {
 
-/// The pages that the replies point to, in markup simple enough for the game's web view.
-/// Lives inside one transaction. An unknown id gives nothing.
+// The pages that the replies point to, in markup simple enough for the game's web view.
+// Lives inside one transaction. An unknown id gives nothing.
 class Pages {
 public:
     Pages(Database& database, const std::string& origin, Language language)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// A JSON object read as strictly as the game reads it: a member that is missing or of another
-/// type fails the test.
+// A JSON object read as strictly as the game reads it: a member that is missing or of another
+// type fails the test.
 class Answer {
 public:
     explicit Answer(const std::string& json);

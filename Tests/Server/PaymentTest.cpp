@@ -19,7 +19,7 @@ protected:
         return answer;
     }
 
-    /// The reply's status and amount.
+    // The reply's status and amount.
     std::pair<int64_t, int64_t> charge(int type, int64_t coins) const {
         const Answer answer =
             game("chargemoney?tranid=" + kTransaction + "&id=" + idOf(practice()) +

@@ -23,16 +23,12 @@ httplib::Result get(const std::string& host, const std::string& path) {
 
 void ServerTest::SetUp() {
     host_ = test::ownAddress();
-    std::string folder = testing::TempDir() + "kickora-server-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    dataDir_ = folder;
     restart();
 }
 
 void ServerTest::TearDown() {
     if (!server_) return;
     EXPECT_EQ(server_->stop(), 0) << server_->output();
-    std::filesystem::remove_all(dataDir_);
 }
 
 void ServerTest::restart() {

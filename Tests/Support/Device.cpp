@@ -1,8 +1,6 @@
 #include "Support/Device.h"
 
 #include <gmock/gmock.h>
-#include <cstdlib>
-#include <filesystem>
 
 #include "Core/Log.h"
 #include "Core/ResourceFolder.h"
@@ -16,11 +14,6 @@ using engine::Label;
 using engine::Node;
 using engine::Point;
 
-std::string makeDataFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "kickora-test-XXXXXX";
-    return ::mkdtemp(path.data()) ? path : "";
-}
-
 }  // namespace
 
 Device::Device()
@@ -30,7 +23,7 @@ Device::Device()
                settings,
                protectedStorage,
                audio,
-               makeDataFolder(),
+               dataFolder.path(),
                "en",
                {{"game-host", "game.test"},
                 {"payment-host", "pay.test"},
@@ -52,8 +45,6 @@ Device::~Device() {
     powerOff();
     engine::setLogSink({});
     engine::installServices(nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(services.writableFolder, error);
     EXPECT_THAT(warnings_, testing::IsEmpty()) << "Unexpected warnings";
     EXPECT_EQ(engine::Counted::liveCount(), objectsAtStart_) << "Counted objects were leaked";
 }

@@ -7,6 +7,7 @@
 #include "Scene/Director.h"
 #include "Support/Fakes.h"
 #include "Support/ScriptedHttp.h"
+#include "Support/TempFolder.h"
 #include "Widgets/Label.h"
 #include "Widgets/Sprite.h"
 
@@ -61,6 +62,7 @@ public:
     engine::Director& director() { return *director_; }
     engine::Input& input() { return director_->input(); }
 
+    TempFolder dataFolder;
     ManualClock clock;
     ScriptedHttp server;
     RecordingJava java;

@@ -1,7 +1,6 @@
 #include "Screen/Layer/ProfileLayer.h"
 
 #include <array>
-#include <ranges>
 
 #include "App/Application.h"
 #include "Base/Dialog1Action.h"
@@ -98,7 +97,8 @@ void ProfileLayer::createLayer() {
 }
 
 float ProfileLayer::addRows(float y) {
-    for (const auto& [action, icon, text] : kRows | std::views::reverse) {
+    for (std::size_t i = kRows.size(); i-- > 0;) {
+        const auto& [action, icon, text] = kRows[i];
         if (action == kChangePassword && account().isFacebookLogin) continue;
         addRow(action, icon, action == kTop ? application().racingTop : Res::getString(text), y);
         y += kRowHeight;

@@ -208,11 +208,11 @@ TEST_F(Navigation, ScreensCanBeBroughtUpClosedAndRemovedInTheMiddleOfTheStack) {
     const auto a = open("a");
     const auto b = open("b");
     const auto c = open("c");
-    application().bringScreen(c);
+    application().bringScreen(c.get());
     application().removeScreen(b.get());
     EXPECT_THAT(take(), IsEmpty());
 
-    application().bringScreen(home);
+    application().bringScreen(home.get());
     EXPECT_THAT(take(), ElementsAre("c view gone", "home built", "home in place"));
     application().finishScreen(c.get());
     EXPECT_THAT(take(), ElementsAre("c destroyed"));

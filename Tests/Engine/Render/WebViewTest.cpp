@@ -6,6 +6,7 @@
 #include "RenderTest.h"
 #include "Scene/Director.h"
 #include "Support/Camera.h"
+#include "Support/Fakes.h"
 
 namespace engine {
 namespace {
@@ -15,16 +16,6 @@ using testing::IsEmpty;
 
 constexpr Colour kRed{255, 0, 0};
 const std::string kHome = "http://club.test/teams/1";
-
-struct StillDisplay : Display {
-    bool isOpen() const override { return true; }
-    bool open(const std::string&, Size, float) override { return true; }
-    Size pixelSize() const override { return pixels; }
-    void show(const std::function<void(Painter&)>&) override {}
-    void setKeyboardShown(bool) override {}
-
-    Size pixels{720, 1200};
-};
 
 class Web : public test::RenderTest {
 protected:
@@ -67,7 +58,7 @@ protected:
     }
     bool showsFailure() const { return view->container()->children().front()->isVisible(); }
 
-    StillDisplay display;
+    test::HeadlessDisplay display;
     Director director{display};
     std::multimap<std::string, std::function<void(std::optional<Fetched>)>> requests;
     Weak<WebView> view;
