@@ -1,7 +1,6 @@
 #include "Scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 #include <numbers>
 #include <utility>
 
@@ -24,12 +23,14 @@ Node::~Node() {
 }
 
 void Node::addChild(const Shared<Node>& child, int zOrder) {
-    assert(!child->parent_);
-    child->parent_ = this;
-    child->zOrder_ = zOrder;
-    insertByZOrder(child);
-    if (isInScene_) child->enter();
-    child->redraw();
+    // `child` may be the very handle that its old parent lets go of.
+    const Shared<Node> added(child.get());
+    added->removeFromParent();
+    added->parent_ = this;
+    added->zOrder_ = zOrder;
+    insertByZOrder(added);
+    if (isInScene_) added->enter();
+    added->redraw();
 }
 
 void Node::removeFromParent() {

@@ -27,7 +27,7 @@ public:
     Node();
     ~Node() override;
 
-    // The child must have no parent yet.
+    // Takes the child from the parent that it had.
     virtual void addChild(const Shared<Node>& child, int zOrder = 0);
     // Places and adds a child, and hands it back for further settings.
     template <class T>

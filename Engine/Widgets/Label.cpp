@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+constexpr float kOutlineWidth = 1.4f;
+constexpr Point kAllRound[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                               {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
 // A box of n line heights must hold n lines, whatever the rounding.
 constexpr float kLineTolerance = 0.01f;
 
@@ -39,6 +43,11 @@ void Label::setText(std::string text) {
 
 void Label::setColour(Colour colour) {
     if (std::exchange(colour_, colour) != colour) redraw();
+}
+
+void Label::setOutline(Colour colour) {
+    outline_ = colour;
+    redraw();
 }
 
 void Label::setAlignment(Alignment horizontal, VerticalAlignment vertical) {
@@ -104,7 +113,18 @@ void Label::resize() {
 }
 
 void Label::draw(Painter& painter, const Transform& toPixels) {
-    const Colour colour = colour_.faded(opacity());
+    if (outline_.alpha > 0) {
+        // In whole pixels, so that the rim is equally thick all round.
+        const float rim = std::max(std::round(kOutlineWidth * toPixels.a), 1.0f);
+        for (const auto [x, y] : kAllRound) {
+            drawLines(painter, Transform{.tx = x * rim, .ty = y * rim} * toPixels,
+                      outline_.faded(opacity()));
+        }
+    }
+    drawLines(painter, toPixels, colour_.faded(opacity()));
+}
+
+void Label::drawLines(Painter& painter, const Transform& toPixels, Colour colour) {
     float top = size().height;
     if (verticalAlignment_ == VerticalAlignment::Middle) {
         top = (top + static_cast<float>(lineCount()) * lineHeight_) / 2;

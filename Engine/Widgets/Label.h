@@ -28,6 +28,8 @@ public:
 
     Colour colour() const { return colour_; }
     void setColour(Colour colour);
+    // A thin rim round the letters, which sets them off from a ground of a similar colour.
+    void setOutline(Colour colour);
 
     void setAlignment(Alignment horizontal, VerticalAlignment vertical = VerticalAlignment::Top);
 
@@ -54,12 +56,14 @@ private:
     Wrapping wantedWrapping() const;
     void rewrap();
     void resize();
+    void drawLines(Painter& painter, const Transform& toPixels, Colour colour);
 
     std::string text_;
     Typeface& typeface_;
     float fontSize_;
     float lineHeight_;
     Colour colour_ = kWhite;
+    Colour outline_ = kTransparent;
     Alignment alignment_ = Alignment::Left;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
     Size box_;

@@ -15,6 +15,13 @@ constexpr TextStyle kNameStyle{.font = font::kBold,
                                .boxWidth = 180,
                                .boxLines = 2};
 
+void addText(Node& row, RowTag tag, const TextStyle& style, Point position, Point anchor) {
+    Label* label = addLabel(row, "", style, position, anchor);
+    label->setTag(tag);
+    // White alone is hard to read on the light band.
+    if (style.colour == kWhite) label->setOutline({70, 80, 75});
+}
+
 }  // namespace
 
 void build(Node& row, float bottom, Colour timeColour) {
@@ -24,9 +31,9 @@ void build(Node& row, float bottom, Colour timeColour) {
                               .alignment = Alignment::Centre,
                               .lineSpacing = kLineSpacing};
     addBox(row, colour::kRule, {0, bottom, kCanvas.width, kHeight});
-    addLabel(row, "", timeStyle, {kCanvas.width / 2, y})->setTag(kTime);
-    addLabel(row, "", kNameStyle, {190, y}, kMiddleRight)->setTag(kHomeName);
-    addLabel(row, "", kNameStyle, {530, y}, kMiddleLeft)->setTag(kAwayName);
+    addText(row, kTime, timeStyle, {kCanvas.width / 2, y}, kCentre);
+    addText(row, kHomeName, kNameStyle, {190, y}, kMiddleRight);
+    addText(row, kAwayName, kNameStyle, {530, y}, kMiddleLeft);
 }
 
 void fill(Node& row, float bottom, const std::string& time, const Team& home, const Team& away) {
