@@ -18,13 +18,13 @@ PageView::PageView(Size size) : turnThreshold_(size.width / 2) {
     Node::addChild(strip_);
 }
 
-void PageView::addPage(Shared<Node> page) {
+void PageView::addPage(const Shared<Node>& page) {
     Node* frame = strip_->add(Node::create(), {-restingX(pageCount()), 0});
     frame->setSize(size());
     frame->setClipsChildren(true);
     pages_.push_back(page);
     moveStrip(strip_->position().x);
-    frame->addChild(std::move(page));
+    frame->addChild(page);
 }
 
 void PageView::removeAllPages() {

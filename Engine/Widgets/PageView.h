@@ -15,7 +15,7 @@ public:
     static Shared<PageView> create(Size size) { return make<PageView>(size); }
     explicit PageView(Size size);
 
-    void addPage(Shared<Node> page);
+    void addPage(const Shared<Node>& page);
     void removeAllPages();
     // Null when there is no such page.
     Node* page(int index) const;
