@@ -10,10 +10,10 @@ constexpr const char* kClass = "com/games/helper/GameHelper";
 
 engine::RunLocal<SendSMSDelegate*> GameHelper::mDelegate;
 
-void GameHelper::sendSms(const std::string& number, const std::string& body,
+bool GameHelper::sendSms(const std::string& number, const std::string& body,
                          SendSMSDelegate* delegate) {
     *mDelegate = delegate;
-    JavaMethod{kClass, "sendSms"}.call({number, body});
+    return JavaMethod{kClass, "sendSms"}.call({number, body});
 }
 
 void GameHelper::onSendSms(int result) {

@@ -23,8 +23,9 @@ public:
     static void callPhone(const std::string& number);
     static void shareApp(const std::string& /*title*/, const std::string& /*text*/);
 
-    // The delegate must last as long as the run. It replaces the one of the SMS before.
-    static void sendSms(const std::string& number, const std::string& body,
+    // The delegate must last as long as the run. It replaces the one of the SMS before. Gives
+    // false when the message could not be handed to Java, and no result follows then.
+    static bool sendSms(const std::string& number, const std::string& body,
                         SendSMSDelegate* delegate);
     static void onSendSms(int result);
 

@@ -14,26 +14,26 @@ constexpr int kKeptByServer = 2;
 
 engine::RunLocal<IADelegate*> IAHelper::mDelegate;
 
-void IAHelper::purchaseWithConsume(const std::string& productId, IADelegate* delegate) {
+bool IAHelper::purchaseWithConsume(const std::string& productId, IADelegate* delegate) {
     *mDelegate = delegate;
-    JavaMethod{kClass, "purchaseWithConsume"}.call({productId});
+    return JavaMethod{kClass, "purchaseWithConsume"}.call({productId});
 }
 
-void IAHelper::purchase(const std::string& productId, IADelegate* delegate) {
+bool IAHelper::purchase(const std::string& productId, IADelegate* delegate) {
     *mDelegate = delegate;
-    JavaMethod{kClass, "purchase"}.call({productId});
+    return JavaMethod{kClass, "purchase"}.call({productId});
 }
 
-void IAHelper::purchaseServer(const std::string& productId, const std::string& text,
+bool IAHelper::purchaseServer(const std::string& productId, const std::string& text,
                               IADelegate* delegate) {
     *mDelegate = delegate;
-    JavaMethod{kClass, "purchaseServer"}.call({productId, text});
+    return JavaMethod{kClass, "purchaseServer"}.call({productId, text});
 }
 
-void IAHelper::purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+bool IAHelper::purchaseWithConsumeServer(const std::string& productId, const std::string& text,
                                          IADelegate* delegate) {
     *mDelegate = delegate;
-    JavaMethod{kClass, "purchaseWithConsumeServer"}.call({productId, text});
+    return JavaMethod{kClass, "purchaseWithConsumeServer"}.call({productId, text});
 }
 
 void IAHelper::onPurchaseServer(const std::string& text) {

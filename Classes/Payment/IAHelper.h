@@ -6,14 +6,15 @@
 #include "Payment/IADelegate.h"
 
 // The bridge to the Java billing helper; main thread only. Every result goes to the delegate of the
-// last purchase call. A call whose Java method is missing is logged, and no result follows.
+// last purchase call. A purchase call gives false when its Java method is missing; that is logged,
+// and no result follows.
 class IAHelper {
 public:
-    static void purchaseWithConsume(const std::string& productId, IADelegate* delegate);
-    static void purchase(const std::string& productId, IADelegate* delegate);
-    static void purchaseServer(const std::string& productId, const std::string& text,
+    static bool purchaseWithConsume(const std::string& productId, IADelegate* delegate);
+    static bool purchase(const std::string& productId, IADelegate* delegate);
+    static bool purchaseServer(const std::string& productId, const std::string& text,
                                IADelegate* delegate);
-    static void purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+    static bool purchaseWithConsumeServer(const std::string& productId, const std::string& text,
                                           IADelegate* delegate);
     static void onPurchaseServer(const std::string& text);
 

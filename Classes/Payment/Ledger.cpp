@@ -18,8 +18,14 @@ Ledger::~Ledger() {
 }
 
 std::string Ledger::newTransactionId() {
+    const auto pendingNow = pending();
+    const auto paidNow = paid();
     lastIdMs = std::max(Util::systemCurrentMilisecond(), lastIdMs + 1);
-    return application().deviceId + std::to_string(lastIdMs);
+    // After the clock has been set back, an id made now may be one that an earlier run recorded.
+    for (;; ++lastIdMs) {
+        std::string id = application().deviceId + std::to_string(lastIdMs);
+        if (!pendingNow.find(id) && !paidNow.find(id)) return id;
+    }
 }
 
 RecordList<PendingTopUp> Ledger::pending() const {

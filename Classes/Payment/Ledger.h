@@ -18,7 +18,8 @@ public:
     Ledger(const Ledger&) = delete;
     Ledger& operator=(const Ledger&) = delete;
 
-    // The device id and the time; two made in one millisecond still differ.
+    // The device id and the time. It differs from every id made before in this run and from every
+    // id in the lists, so two made in one millisecond, or after the clock was set back, differ.
     std::string newTransactionId();
 
     RecordList<PendingTopUp> pending() const;

@@ -1,6 +1,7 @@
 #include "Payment/StorePurchases.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "App/Application.h"
 #include "Payment/IAHelper.h"
@@ -18,7 +19,8 @@ std::int64_t coinsFor(const std::string& productId) {
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
     orders.push_back({product.id, payer});
     lastPayer = payer;
-    IAHelper::purchaseWithConsume(product.id, this);
+    // Without the call no result comes, and an order left open would take the result of another.
+    if (!IAHelper::purchaseWithConsume(product.id, this)) orders.pop_back();
 }
 
 void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,
@@ -30,12 +32,13 @@ void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*
     crediting.onQueued();
 }
 
+// The store's flow on the screen is that of the newest order. A failure need not name its product,
+// and an order left open would take a later result.
 std::string StorePurchases::closeOrder(const std::string& productId) {
     if (orders.empty()) return lastPayer;
-    auto order = std::ranges::find(orders, productId, &Order::productId);
-    // A failure need not name its product, and an order left open would take a later result.
-    if (order == orders.end()) order = orders.begin();
+    auto order = std::ranges::find(orders.rbegin(), orders.rend(), productId, &Order::productId);
+    if (order == orders.rend()) order = orders.rbegin();
     std::string payer = order->payer;
-    orders.erase(order);
+    orders.erase(std::next(order).base());
     return payer;
 }

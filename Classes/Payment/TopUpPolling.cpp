@@ -27,8 +27,18 @@ void TopUpPolling::resume() {
 
 void TopUpPolling::addTransid(const std::string& transId, const std::string& userId) {
     ledger.addTransid({transId, userId, Util::systemCurrentMilisecond()});
+    unconfirmed.insert(storedId(transId));
+}
+
+void TopUpPolling::confirm(const std::string& transId) {
+    unconfirmed.erase(storedId(transId));
     hasPending = true;
     checkCount = 0;
+}
+
+void TopUpPolling::removeTransId(const std::string& transId) {
+    unconfirmed.erase(storedId(transId));
+    ledger.removeTransId(transId);
 }
 
 void TopUpPolling::update() {
@@ -41,13 +51,20 @@ void TopUpPolling::update() {
 }
 
 void TopUpPolling::checkStatus() {
-    const auto next = turns.next(ledger.pending().records());
+    const auto next = turns.next(pollable());
     if (!next) return;
     checkInFlight = true;
     DataLoader::loadData(
         Query::payment("checksession").add("tranid", next->id).add("gameid", kPaymentGameId).url(),
         {}, [this, asked = *next] { onNoAnswer(asked); },
         [this, asked = *next](const char* json) { onReply(asked, json); });
+}
+
+std::vector<PendingTopUp> TopUpPolling::pollable() const {
+    auto topUps = ledger.pending().records();
+    std::erase_if(topUps,
+                  [&](const PendingTopUp& topUp) { return unconfirmed.contains(topUp.id); });
+    return topUps;
 }
 
 void TopUpPolling::onReply(const PendingTopUp& asked, const char* json) {

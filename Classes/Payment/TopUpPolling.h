@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Payment/Crediting.h"
 #include "Payment/Ledger.h"
@@ -17,13 +19,20 @@ public:
 
     // Takes up the newest stored top-up, counting its interval from when it was recorded.
     void resume();
-    // Records a top-up that has gone out, and polls it from now on.
+    // Records a top-up before it goes out, as its reply may be lost after the player has paid. It
+    // is not polled in this run until it is confirmed or until its request has failed; a later run
+    // polls it in any case.
     void addTransid(const std::string& transId, const std::string& userId);
+    // The top-up went out, or may have: polls it from now on.
+    void confirm(const std::string& transId);
+    // The top-up was refused or never went out.
+    void removeTransId(const std::string& transId);
     // Every tick.
     void update();
 
 private:
     void checkStatus();
+    std::vector<PendingTopUp> pollable() const;
     void onReply(const PendingTopUp& asked, const char* json);
     void checkExpireTransId(const PendingTopUp& topUp);
     void onNoAnswer(const PendingTopUp& asked);
@@ -37,4 +46,6 @@ private:
     int checkCount = 0;
     bool checkInFlight = false;
     Turns turns;
+    // Recorded in this run and not confirmed yet.
+    std::set<std::string> unconfirmed;
 };

@@ -1,7 +1,5 @@
 #include "Payment/TopUpSender.h"
 
-#include <algorithm>
-
 #include "App/Application.h"
 #include "Base/Progress.h"
 #include "Loader/DataLoader.h"
@@ -11,9 +9,14 @@
 
 namespace {
 
-void askBehindSpinner(const Query& query, const DataLoader::ReplyCallback& onReply) {
+void askBehindSpinner(const Query& query, const DataLoader::ReplyCallback& onReply,
+                      const DataLoader::Callback& onError) {
     DataLoader::loadData(
-        query.url(), [] { Progress::show(true); }, Progress::hide,
+        query.url(), [] { Progress::show(true); },
+        [onError] {
+            Progress::hide();
+            onError();
+        },
         [onReply](const char* json) {
             Progress::hide();
             onReply(json);
@@ -27,43 +30,48 @@ void TopUpSender::sendSms(int index, const std::string& payer) {
         handOverSms(syntaxes[index], payer);
         return;
     }
-    askBehindSpinner(Query::payment("getsyntax"), [this, index, payer](const char* json) {
+    const auto onSyntaxes = [this, index, payer](const char* json) {
         syntaxes = getListSyntax(json);
         if (syntaxes.size() >= kSmsPackageCount) {
             handOverSms(syntaxes[index], payer);
         } else {
             topUpDialog::showSendFailure();
         }
-    });
+    };
+    askBehindSpinner(Query::payment("getsyntax"), onSyntaxes, [] {});
 }
 
+// The message may leave the phone even when the app ends before its result comes, so it is
+// recorded first.
 void TopUpSender::handOverSms(const Syntax& package, const std::string& payer) {
-    const std::string transId = ledger.newTransactionId();
-    unconfirmedSms.push_back({transId, payer});
-    ++awaitedSmsResults;
-    GameHelper::sendSms(std::to_string(package.headNumber), package.syntax + " " + transId, this);
-}
-
-// A result does not say which message it is about. So where messages overlap, one success records
-// them all and leaves it to the payment server: one that never went out merely expires.
-void TopUpSender::onSendSMS(int result) {
-    if (awaitedSmsResults == 0) return;
-    --awaitedSmsResults;
-    if (result == kSent) {
-        // The one recorded last is polled first.
-        for (; !unconfirmedSms.empty(); unconfirmedSms.pop_back()) {
-            polling.addTransid(unconfirmedSms.back().transId, unconfirmedSms.back().payer);
-        }
-    } else if (awaitedSmsResults == 0) {
-        unconfirmedSms.clear();
-    } else if (!unconfirmedSms.empty()) {
-        std::rotate(unconfirmedSms.begin(), unconfirmedSms.begin() + 1, unconfirmedSms.end());
+    const TopUp sms{ledger.newTransactionId(), payer};
+    polling.addTransid(sms.transId, sms.payer);
+    if (GameHelper::sendSms(std::to_string(package.headNumber), package.syntax + " " + sms.transId,
+                            this)) {
+        unconfirmedSms.push_back(sms);
+    } else {
+        // No result would come: as good as a failure to send.
+        polling.removeTransId(sms.transId);
     }
 }
 
+// A result does not say which message it is about; they come in the order that the messages went.
+void TopUpSender::onSendSMS(int result) {
+    if (unconfirmedSms.empty()) return;
+    const TopUp sms = unconfirmedSms.front();
+    unconfirmedSms.pop_front();
+    if (result == kSent) {
+        polling.confirm(sms.transId);
+    } else {
+        polling.removeTransId(sms.transId);
+    }
+}
+
+// The payment server may take the card and its reply be lost, so the card is recorded first.
 void TopUpSender::sendCard(const std::string& serial, const std::string& code,
                            const std::string& provider, const std::string& payer) {
     const TopUp card{ledger.newTransactionId(), payer};
+    polling.addTransid(card.transId, card.payer);
     const Query query = Query::payment("paycard")
                             .add("deviceid", application().deviceId)
                             .add("trandId", card.transId)
@@ -71,14 +79,17 @@ void TopUpSender::sendCard(const std::string& serial, const std::string& code,
                             .add("provider", provider)
                             .add("cardCode", code)
                             .add("gameid", kPaymentGameId);
-    askBehindSpinner(query, [this, card](const char* json) { onCardReply(card, json); });
+    askBehindSpinner(
+        query, [this, card](const char* json) { onCardReply(card, json); },
+        [this, card] { polling.confirm(card.transId); });
 }
 
 void TopUpSender::onCardReply(const TopUp& card, const char* json) {
     if (ParserJson::getStatusSendCard(json) == ResultCheck::kAccepted) {
-        polling.addTransid(card.transId, card.payer);
         topUpDialog::showProcessing();
+        polling.confirm(card.transId);
     } else {
+        polling.removeTransId(card.transId);
         topUpDialog::showSendFailure();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@
 #include "Payment/Protocol.h"
 #include "Payment/TopUpPolling.h"
 
-// Sends SMS and card top-ups and hands those that went out to the polling. Each carries its own id
-// and payer from the start, so neither another top-up nor another login can change them. Lasts as
-// long as the run; main thread only.
+// Sends SMS and card top-ups. Each is recorded before it goes out, with its own id and payer, so
+// that neither a lost reply, the end of the app, another top-up nor another login can change them;
+// it leaves the record again when it is refused or cannot go out. Lasts as long as the run; main
+// thread only.
 class TopUpSender : public SendSMSDelegate {
 public:
     static constexpr std::size_t kSmsPackageCount = 2;
@@ -35,7 +37,6 @@ private:
     Ledger& ledger;
     TopUpPolling& polling;
     std::vector<Syntax> syntaxes;
-    // The messages that may yet turn out to be sent, the likeliest owner of the next result first.
-    std::vector<TopUp> unconfirmedSms;
-    int awaitedSmsResults = 0;
+    // The messages handed over and not answered yet, oldest first.
+    std::deque<TopUp> unconfirmedSms;
 };

@@ -18,15 +18,17 @@ namespace savedLogin {
 
 enum Kind { kNone = -1, kOwnAccount = 0, kSocial = 1 };
 
-// A Kind, unless the settings hold something else.
+// A Kind, unless the settings hold something else. kOwnAccount comes only with a saved user name.
 int kind();
 Credentials credentials();
 
-// When the credentials cannot be stored the kind becomes kNone, so that older ones, which may be
-// another player's, are not used in their place.
+// No failure leaves a saved login that names another player. When the credentials cannot be
+// stored the kind becomes kNone, so that older ones are not used in their place; when the kind
+// cannot be written, the credentials are removed.
 void saveOwnAccount(const Credentials& accepted);
-// Leaves the credentials as they are.
+// Leaves the credentials as they are, unless the kind cannot be written.
 void saveSocial();
+// When the password cannot be stored the kind becomes kNone, and the next start shows the form.
 void savePassword(const std::string& password);
 
 }  // namespace savedLogin

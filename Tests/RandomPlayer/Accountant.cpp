@@ -12,15 +12,16 @@ void Accountant::noteTopUp(const std::string& id, const std::string& payer) {
     EXPECT_TRUE(topUpPayers_.emplace(id, payer).second) << "Two top-ups share the id " << id;
 }
 
-bool Accountant::isPaid(const std::string& topUpId) {
-    return std::accumulate(topUpId.begin(), topUpId.end(), 0) % 4 != 0;
+bool Accountant::isPaid(const std::string& topUpId) const {
+    return taken_.contains(topUpId) && std::accumulate(topUpId.begin(), topUpId.end(), 0) % 4 != 0;
 }
 
 void Accountant::noteWrite(const engine::Store::Changes& changes, bool succeeds) {
     for (const auto& [name, text] : changes) {
         if (name == key::kPendingTopUps && succeeds) {
+            // It is recorded before it goes out: whether it is paid is known later.
             for (const PendingTopUp& topUp : RecordList<PendingTopUp>(text).records()) {
-                if (isPaid(topUp.id)) due_.emplace(topUp.id, topUp.userId);
+                storedTopUps_.emplace(topUp.id, topUp.userId);
             }
         } else if (name == key::kUncreditedPurchases) {
             if (succeeds) storedAsUncredited_.clear();
@@ -64,6 +65,9 @@ void Accountant::noteRestart() {
 std::optional<std::string> Accountant::someCreditor() const {
     for (const auto& [id, payer] : due_) {
         if (!credited_.contains(id)) return payer;
+    }
+    for (const auto& [id, payer] : storedTopUps_) {
+        if (isPaid(id) && !credited_.contains(id)) return payer;
     }
     return std::nullopt;
 }

@@ -17,9 +17,14 @@ public:
     static constexpr int kTopUpCoins = 100'000;
 
     void noteTopUp(const std::string& id, const std::string& payer);
+    // The payment server has the card, or the message has left the phone.
+    void noteTaken(const std::string& id) { taken_.insert(id); }
+    // The message did not leave the phone after all.
+    void noteNotSent(const std::string& id) { taken_.erase(id); }
     void noteStoreOrder(const std::string& payer) { storePayers_.insert(payer); }
-    // What the payment server makes of a top-up; it never changes its mind.
-    static bool isPaid(const std::string& topUpId);
+    // What the payment server makes of a top-up: only one that it has taken can be paid, and it
+    // never changes its mind.
+    bool isPaid(const std::string& topUpId) const;
 
     void noteWrite(const engine::Store::Changes& changes, bool succeeds);
     void noteCreditRequest(const std::string& id, const std::string& payer,
@@ -39,6 +44,9 @@ private:
     void noteRecord(const PaidPurchase& purchase);
 
     std::map<std::string, std::string> topUpPayers_;
+    std::set<std::string> taken_;
+    // The payer of every top-up that has reached the storage as pending.
+    std::map<std::string, std::string> storedTopUps_;
     std::set<std::string> storePayers_;
     std::map<std::string, PaidPurchase> purchases_;
     // The payer of every paid id that has reached the storage.

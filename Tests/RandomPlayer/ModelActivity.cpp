@@ -21,6 +21,8 @@ void ModelActivity::accept(const std::string& call, const std::string& player) {
         owed_.emplace_back([this] { reportVideo(); });
     } else if (call.starts_with("sendSms(")) {
         accountant_.noteTopUp(lastWordOf(call), player);
+        accountant_.noteTaken(lastWordOf(call));
+        smsOnTheWay_.push_back(lastWordOf(call));
         owed_.emplace_back([this] { reportSms(); });
     } else if (call.starts_with("purchaseWithConsume(")) {
         accountant_.noteStoreOrder(player);
@@ -51,8 +53,14 @@ void ModelActivity::reportVideo() {
     fromJava::showFullDelegate(dice_.oneIn(2) ? 3 : dice_.between(-1, 8));
 }
 
+// A result answers the oldest message on its way; with none on the way, it answers nothing.
 void ModelActivity::reportSms() {
-    fromJava::onSendSms(someResult());
+    const int result = someResult();
+    if (!smsOnTheWay_.empty()) {
+        if (result != 1) accountant_.noteNotSent(smsOnTheWay_.front());
+        smsOnTheWay_.pop_front();
+    }
+    fromJava::onSendSms(result);
 }
 
 void ModelActivity::reportPurchase(const std::string& product) {

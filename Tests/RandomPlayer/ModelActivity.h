@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace test {
 
 // The Java side. It owes one result for every login, video, SMS and purchase, and gives them in any
-// order. All results are posted, as from another thread.
+// order, except that the results of the messages come in the order that they were sent, as they do
+// on the phone. All results are posted, as from another thread.
 class ModelActivity {
 public:
     ModelActivity(Dice& dice, Accountant& accountant) : dice_(dice), accountant_(accountant) {}
@@ -19,7 +21,11 @@ public:
     void accept(const std::string& call, const std::string& player);
     bool isIdle() const { return owed_.empty(); }
     void giveOwedResult() { dice_.takeFrom(owed_)(); }
-    void dropOwedResults() { owed_.clear(); }
+    // The app has ended; messages that it handed over have gone.
+    void dropOwedResults() {
+        owed_.clear();
+        smsOnTheWay_.clear();
+    }
 
     // Any of the seven callbacks, asked for or not.
     void callUnasked();
@@ -34,6 +40,8 @@ private:
     Dice& dice_;
     Accountant& accountant_;
     std::vector<std::function<void()>> owed_;
+    // The ids of the messages without a result, oldest first.
+    std::deque<std::string> smsOnTheWay_;
 };
 
 }  // namespace test

@@ -69,10 +69,15 @@ ModelServer::Response ModelServer::respond(const Request& request) {
                              R"({"status":-1,"message":null,"tranid":null,"amount":null})"})};
     }
 
+    // What the game cannot read as a card taken, it takes for a refusal; so such a reply comes
+    // from a server that has not taken it.
+    const bool isCard = request.endpoint() == "paycard";
+    if (isCard && dice_.oneIn(3)) return {spoiling::garbled(R"({"status":1})", dice_)};
+
     // From here on the server has done its work, whatever becomes of the reply.
     const std::string reply = serve(request);
     const bool mayLie = !kPayments.contains(request.endpoint());
-    switch (dice_.between(0, mayLie ? 6 : 2)) {
+    switch (dice_.between(0, mayLie ? 6 : isCard ? 0 : 2)) {
         case 0: return failure();
         case 1: return {spoiling::mistyped(reply, dice_)};
         case 2: return {spoiling::cutOff(reply, dice_)};
@@ -90,10 +95,13 @@ std::string ModelServer::serve(const Request& request) {
     if (endpoint == "getsyntax") {
         return R"({"list":[{"syntax":"K10","headnumber":86},{"syntax":"K15","headnumber":87}]})";
     }
-    if (endpoint == "paycard") return R"({"status":1})";
+    if (endpoint == "paycard") {
+        accountant_.noteTaken(request.parameter("trandId"));
+        return R"({"status":1})";
+    }
     if (endpoint == "checksession") {
         return engine::format(R"({"status":%d,"amount":%d,"message":"","sessionid":"%s"})",
-                              Accountant::isPaid(id) ? 1 : dice_.oneOf({-1, 0, 2}),
+                              accountant_.isPaid(id) ? 1 : dice_.oneOf({-1, 0, 2}),
                               Accountant::kTopUpCoins, id.c_str());
     }
     if (endpoint == "chargemoney") {

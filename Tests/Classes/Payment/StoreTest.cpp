@@ -50,6 +50,25 @@ TEST_F(StorePurchase, OverlappingOnesGoEachToTheAccountThatStartedIt) {
     EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,7,200000,2;device1[0-9]+,8,400000,2"));
 }
 
+TEST_F(StorePurchase, AResultGoesToTheNewestOrderOfItsProductAndNeverToOneThatDidNotReachJava) {
+    payment().buyFromStore(0);
+    logIn(8);
+    java.missingMethods = {"purchaseWithConsume"};
+    payment().buyFromStore(0);
+    EXPECT_THAT(phone.takeWarnings(),
+                ElementsAre("Can't not find static method purchaseWithConsume"));
+    java.missingMethods.clear();
+
+    logIn(9);
+    payment().buyFromStore(0);
+    storeResult(1, kPackage + "1");
+    payment().buyFromStore(1);
+    storeResult(0, "");
+    // The one result still to come is the first order's.
+    storeResult(1, kPackage + "1");
+    EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,7,200000,2;device1[0-9]+,9,200000,2"));
+}
+
 struct Listener : IADelegate {
     explicit Listener(std::string& heard) : heard(heard) {}
     void onResult(int, const std::string&, const std::string& id) override { heard += id; }

@@ -1,3 +1,6 @@
+#include <array>
+#include <tuple>
+
 #include "Classes/Payment/PaymentTest.h"
 #include "Res/Res.h"
 
@@ -140,27 +143,62 @@ TEST_F(TopUp, EachKeepsItsOwnIdAndPayerWhateverComesInBetween) {
     smsResult(1);
     smsResult(1);
 
-    EXPECT_EQ(pending(), sms + ",7," + now() + ";" + card.parameter("trandId") + ",8," + now());
+    EXPECT_EQ(pending(), card.parameter("trandId") + ",8," + now() + ";" + sms + ",7," + now());
     EXPECT_EQ(paid(), polled + ",7,50,1");
     tickAfter(300'000);
     EXPECT_THAT(server.pending(), IsEmpty()) << "Nobody is logged in";
 }
 
-TEST_F(TopUp, OfOverlappingMessagesNoneThatMayHaveGoneOutIsForgotten) {
-    payment().sendSms(0);
-    server.expect("getsyntax").reply(kSyntaxes);
-    smsResult(0);
+TEST_F(TopUp, ANewIdDiffersFromEveryStoredOneThoughTheClockWasSetBack) {
+    const std::int64_t ms = phone.clock.now;
+    pending() = "device1" + std::to_string(ms) + ",8,1";
+    paid() = "device1" + std::to_string(ms + 1) + ",9,5,1";
+    EXPECT_EQ(payByCard(), "device1" + std::to_string(ms + 2));
+}
 
-    // The results, and which message is then polled first.
-    for (const auto& [first, second, likely] : {std::array{1, 0, 0}, {0, 1, 1}, {1, 1, 0}}) {
+TEST_F(TopUp, ACardWhoseReplyIsLostIsPolledAndCreditedOnceToItsPayer) {
+    payment().sendCard("1", "2", "VTT");
+    const Request request = server.expect("paycard");
+    const std::string id = request.parameter("trandId");
+    EXPECT_EQ(pending(), id + ",7," + now()) << "Recorded before it went out";
+    tickAfter(10'000);
+    EXPECT_THAT(server.pending(), IsEmpty()) << "Polled while it was being sent";
+
+    request.fail();
+    EXPECT_FALSE(phone.showsSpinner());
+    EXPECT_FALSE(phone.dialog());
+    logIn(8);
+    tickAfter(10'000);
+    expectPoll(id).reply(session(1, id, 50));
+    EXPECT_EQ(paid(), id + ",7,50,1");
+    logIn(7);
+    phone.advance(kTick);
+    server.expect("chargemoney?tranid=" + id + "&id=7&money=50&language=0&type=1")
+        .reply(credit(1, id, 50));
+    tickAfter(300'000);
+    EXPECT_THAT(server.pending(), IsEmpty());
+    EXPECT_EQ(pending() + paid(), "");
+}
+
+TEST_F(TopUp, SmsResultsAnswerTheMessagesOldestFirst) {
+    // The two results, and the messages then pending, newest first.
+    for (const auto& [first, second, kept] :
+         {std::tuple{1, 0, "0"}, {0, 1, "1"}, {1, 1, "10"}, {0, 0, ""}}) {
         std::array<std::string, 2> records;
         for (std::string& record : records) {
             payment().sendSms(1);
+            if (!server.waiting.empty()) server.expect("getsyntax").reply(kSyntaxes);
             record = lastSmsId() + ",7," + now();
         }
+        tickAfter(10'000);
+        EXPECT_THAT(server.pending(), IsEmpty()) << "Polled before its result";
         smsResult(first);
         smsResult(second);
-        EXPECT_EQ(std::exchange(pending(), ""), records[likely] + ";" + records[1 - likely]);
+        std::string expected;
+        for (const char* index = kept; *index != '\0'; ++index) {
+            expected += (expected.empty() ? "" : ";") + records[*index - '0'];
+        }
+        EXPECT_EQ(std::exchange(pending(), ""), expected);
     }
 }
 
@@ -169,7 +207,6 @@ TEST_F(TopUp, AFailedSendIsNeitherRecordedNorPolled) {
     const std::string recorded = pending();
     phone.pressBack();
     const std::pair<std::string, std::string> cases[] = {
-        {"paycard", ""},
         {"paycard", R"({"status":0})"},
         {"paycard", "<html>"},
         {"getsyntax", ""},
@@ -190,11 +227,19 @@ TEST_F(TopUp, AFailedSendIsNeitherRecordedNorPolled) {
     payment().sendSms(0);
     server.expect("getsyntax").reply(kSyntaxes);
     smsResult(0);
+    java.missingMethods = {"sendSms"};
+    payment().sendSms(1);
+    EXPECT_THAT(phone.takeWarnings(), ElementsAre("Can't not find static method sendSms"));
+    java.missingMethods.clear();
 
     phone.advance(kTick);
     EXPECT_FALSE(phone.dialog());
     EXPECT_EQ(pending(), recorded);
     EXPECT_THAT(server.pending(), ElementsAre("checksession?tranid=" + earlier + "&gameid=99"));
+
+    payment().sendSms(0);
+    smsResult(1);
+    EXPECT_EQ(pending(), lastSmsId() + ",7," + now() + ";" + recorded) << "Only the one that went";
 }
 
 TEST_F(TopUp, TheEnableCheckIsForVietnameseAndRemembersAYes) {

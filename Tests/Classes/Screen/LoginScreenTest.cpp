@@ -1,5 +1,8 @@
 #include "Screen/LoginScreen.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Helper/FromJava.h"
 #include "Screen/MainScreen.h"
 #include "Support/GameTest.h"
@@ -174,6 +177,49 @@ TEST_F(Login, AnEarlierPlayerIsNotLoggedInWhenTheNewOneCouldNotBeSaved) {
 
     launch();
     EXPECT_THAT(server.pending(), IsEmpty());
+}
+
+TEST_F(Login, AFailedSaveLeavesNoSavedLoginThatNamesAnotherPlayer) {
+    const auto failsToWrite = [](const std::string& failing) {
+        return [failing](const engine::Store::Changes& changes) {
+            return std::ranges::none_of(changes, [&](const auto& change) {
+                return failing.empty() || change.first == failing;
+            });
+        };
+    };
+    const struct {
+        std::string what;
+        MemoryStore* store;
+        std::string failing;
+        std::function<void()> save;
+    } cases[] = {
+        {"social login", &phone.settings, key::kLoginKind, [] { savedLogin::saveSocial(); }},
+        {"own login", &phone.settings, key::kLoginKind,
+         [] {
+             savedLogin::saveOwnAccount({"player1", "secret1"});
+         }},
+        {"own login", &phone.protectedStorage, "",
+         [] {
+             savedLogin::saveOwnAccount({"player1", "secret1"});
+         }},
+        {"new password", &phone.protectedStorage, "", [] { savedLogin::savePassword("secret2"); }},
+    };
+    for (const auto& [what, store, failing, save] : cases) {
+        SCOPED_TRACE(what + " failing in " + (store == &phone.settings ? "settings" : "storage"));
+        phone.settings.values.clear();
+        phone.protectedStorage.values.clear();
+        savedLogin::saveOwnAccount({"earlier", "earlier-secret"});
+        store->allowsWrite = failsToWrite(failing);
+        save();
+        store->allowsWrite = {};
+        phone.takeWarnings();
+
+        java.takeCalls();
+        launch();
+        EXPECT_THAT(server.pending(), IsEmpty());
+        EXPECT_THAT(java.takeCalls(), Not(Contains("getFBProfile()")));
+        EXPECT_TRUE(phone.shows("Password"));
+    }
 }
 
 TEST_F(Login, FailuresAndIncompleteRepliesChangeNothing) {
