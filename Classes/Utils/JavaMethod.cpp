@@ -19,8 +19,12 @@ std::optional<Result> invoke(const JavaMethod& method, const JavaMethod::Argumen
 
     const auto result =
         engine::services().java.callStatic(method.className, method.name, signature, arguments);
-    if (result) return std::get<Result>(*result);
-    engine::logWarning(std::string("Can't not find static method ") + method.nameInLog);
+    if (const auto* value = std::get_if<engine::JavaValue>(&result))
+        return std::get<Result>(*value);
+    // Java has said why a method that it found failed.
+    if (std::get<engine::JavaFailure>(result) == engine::JavaFailure::kMissing) {
+        engine::logWarning(std::string("Can't not find static method ") + method.nameInLog);
+    }
     return std::nullopt;
 }
 

@@ -9,7 +9,8 @@
 inline constexpr const char* kActivityClass = "com.dadadadu.kickora.DadadaduActivity";
 
 // A static method of the app's Java part; its signature follows from the arguments and from which
-// call is made. A missing method is logged and gives false, 0 or an empty text. Main thread only.
+// call is made. A missing method is logged; it, and one that threw, give false, 0 or an empty text.
+// Main thread only.
 struct JavaMethod {
     using Arguments = std::vector<engine::JavaValue>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "Core/Log.h"
@@ -67,13 +68,12 @@ std::string takeException(JNIEnv* env) {
 
 }  // namespace
 
-std::optional<JavaValue> JniJava::callStatic(const std::string& className,
-                                             const std::string& method,
-                                             const std::string& signature,
-                                             const std::vector<JavaValue>& arguments) {
+JavaResult JniJava::callStatic(const std::string& className, const std::string& method,
+                               const std::string& signature,
+                               const std::vector<JavaValue>& arguments) {
     const auto fail = [&](const std::string& reason) {
         logWarning("Calling " + className + "." + method + " failed: " + reason);
-        return std::nullopt;
+        return JavaFailure::kFailed;
     };
     const auto resultType = resultTypeIfFitting(signature, arguments);
     if (!resultType) return fail("the values do not fit " + signature);
@@ -89,9 +89,14 @@ std::optional<JavaValue> JniJava::callStatic(const std::string& className,
     jmethodID id =
         owner ? env_->GetStaticMethodID(owner, method.c_str(), signature.c_str()) : nullptr;
 
-    std::optional<JavaValue> result;
-    if (id) result = call(env_, owner, id, *resultType, arguments);
-    if (env_->ExceptionCheck()) result = fail(takeException(env_));
+    JavaResult result = JavaFailure::kMissing;
+    if (id) {
+        result = call(env_, owner, id, *resultType, arguments);
+        if (env_->ExceptionCheck()) result = fail(takeException(env_));
+    } else {
+        // What the lookup threw says only that it found nothing.
+        env_->ExceptionClear();
+    }
     env_->PopLocalFrame(nullptr);
     return result;
 }

@@ -39,19 +39,21 @@ bool MemoryStore::write(const Changes& changes) {
     return true;
 }
 
-std::optional<engine::JavaValue> RecordingJava::callStatic(
-    const std::string& className, const std::string& method, const std::string& signature,
-    const std::vector<engine::JavaValue>& arguments) {
+engine::JavaResult RecordingJava::callStatic(const std::string& className,
+                                             const std::string& method,
+                                             const std::string& signature,
+                                             const std::vector<engine::JavaValue>& arguments) {
     std::string path = className;
     std::ranges::replace(path, '.', '/');
     lookedUp.insert(path + "." + method + signature);
-    if (missingMethods.contains(method)) return std::nullopt;
+    if (missingMethods.contains(method)) return engine::JavaFailure::kMissing;
 
     std::string call = method + "(";
     for (const auto& argument : arguments) {
         call.append(&argument == &arguments.front() ? "" : ", ").append(describe(argument));
     }
     calls.push_back(call + ")");
+    if (throwingMethods.contains(method)) return engine::JavaFailure::kFailed;
 
     if (method == "getDeviceId") return deviceId;
     if (method == "getHeiBanner") return bannerHeight;

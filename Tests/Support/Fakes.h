@@ -29,9 +29,9 @@ struct MemoryStore : engine::Store {
 
 // Writes every call down as "method(argument, argument)".
 struct RecordingJava : engine::Java {
-    std::optional<engine::JavaValue> callStatic(
-        const std::string& className, const std::string& method, const std::string& signature,
-        const std::vector<engine::JavaValue>& arguments) override;
+    engine::JavaResult callStatic(const std::string& className, const std::string& method,
+                                  const std::string& signature,
+                                  const std::vector<engine::JavaValue>& arguments) override;
 
     // The calls since the last time that they were taken.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
@@ -42,6 +42,8 @@ struct RecordingJava : engine::Java {
     // Every method that was looked up, as "with/slashes/Class.method(I)V".
     std::set<std::string> lookedUp;
     std::set<std::string> missingMethods;
+    // Found, called and written down, but they throw.
+    std::set<std::string> throwingMethods;
     std::string deviceId = "device1";
     int bannerHeight = 0;
 };

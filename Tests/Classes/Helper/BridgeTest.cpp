@@ -86,7 +86,7 @@ struct Bridges : GameTest {
     Shared<Delegate> delegate = make<Delegate>();
 };
 
-TEST_F(Bridges, EachCallsItsMethodAndLogsItWhenItIsMissing) {
+TEST_F(Bridges, EachCallsItsMethodAndLogsItOnlyWhenItIsMissing) {
     for (const Bridge& bridge : allBridges()) {
         const std::string method = bridge.call.substr(0, bridge.call.find('('));
         java.lookedUp.clear();
@@ -98,6 +98,13 @@ TEST_F(Bridges, EachCallsItsMethodAndLogsItWhenItIsMissing) {
         java.missingMethods = {method};
         bridge.send();
         EXPECT_THAT(phone.takeWarnings(), ElementsAre("Can't not find static method " + method));
+
+        java.missingMethods.clear();
+        java.throwingMethods = {method};
+        bridge.send();
+        EXPECT_THAT(java.takeCalls(), ElementsAre(bridge.call));
+        EXPECT_THAT(phone.takeWarnings(), IsEmpty()) << "Java has logged the exception";
+        java.throwingMethods.clear();
     }
 }
 

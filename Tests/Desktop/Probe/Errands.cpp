@@ -24,10 +24,13 @@ std::string call(const char* owner, const std::string& method, const std::string
     for (const char letter : shape)
         signature += letter == 'S' ? "Ljava/lang/String;" : std::string{letter};
     const auto result = services().java.callStatic(owner, method, signature, arguments);
-    if (!result) return "failed";
-    if (const auto* text = std::get_if<std::string>(&*result)) return "[" + *text + "]";
-    if (const auto* number = std::get_if<int>(&*result)) return std::to_string(*number);
-    if (const auto* flag = std::get_if<bool>(&*result)) return *flag ? "true" : "false";
+    if (const auto* failure = std::get_if<JavaFailure>(&result)) {
+        return *failure == JavaFailure::kMissing ? "missing" : "failed";
+    }
+    const auto& value = std::get<JavaValue>(result);
+    if (const auto* text = std::get_if<std::string>(&value)) return "[" + *text + "]";
+    if (const auto* number = std::get_if<int>(&value)) return std::to_string(*number);
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
     return "void";
 }
 
