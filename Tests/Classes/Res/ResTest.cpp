@@ -54,6 +54,28 @@ TEST(Resources, EveryTextIsInBothLanguagesWithTheSameFormatFields) {
     }
 }
 
+// Among them those whose English words are alike, so that an entry out of place would pass unseen.
+TEST(Resources, TextsHoldTheirOwnWordsInBothLanguages) {
+    const struct {
+        int id;
+        std::string english, vietnamese;
+    } cases[] = {
+        {6, "An error occurred. Please try again.", "Đã xảy ra lỗi. Vui lòng thử lại."},
+        {7, "Infomation", "Thông báo"},
+        {53, "Infomation", "Thông tin"},
+        {76, "Rate", "Đánh giá"},
+        {78, "Rate", "Tỉ giá"},
+        {80, "NO", "STT"},
+        {83, "NO", "STT"},
+    };
+    for (const auto& [id, english, vietnamese] : cases) {
+        Res::initRes(0);
+        EXPECT_EQ(Res::getString(static_cast<Text>(id)), english) << id;
+        Res::initRes(1);
+        EXPECT_EQ(Res::getString(static_cast<Text>(id)), vietnamese) << id;
+    }
+}
+
 TEST(Resources, AnyLanguageButEnglishIsVietnamese) {
     for (const int language : {1, 2, -1, 0}) {
         Res::initRes(language);

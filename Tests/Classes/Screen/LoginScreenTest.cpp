@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Helper/FromJava.h"
+#include "Res/Style.h"
 #include "Screen/MainScreen.h"
 #include "Support/GameTest.h"
 #include "Utils/Settings.h"
@@ -268,6 +269,16 @@ TEST_F(Login, TheNoticeNeedsBothTextsAndOutlastsTheFirstTabsSpinner) {
     launch();
     logIn({{"titleNotify", R"("Hello")"}, {"messageNotify", R"("Welcome back")"}});
     phone.advance(1);
+    // The first tab's spinner came before it.
+    ASSERT_TRUE(phone.showsSpinner());
+    const BaseDialog* notice = application().getTopDialog();
+    EXPECT_EQ(notice->zOrder(), z::kLoginNotice);
+    for (const auto& child : application().children()) {
+        const auto* dialog = dynamic_cast<const BaseDialog*>(child.get());
+        if (dialog && dialog != notice) {
+            EXPECT_LT(dialog->zOrder(), notice->zOrder());
+        }
+    }
     server.expect("getleagues").reply(kNoLeagues);
     EXPECT_THAT(phone.texts(), testing::IsSupersetOf({"Hello", "Welcome back"}));
     phone.tap("Close");

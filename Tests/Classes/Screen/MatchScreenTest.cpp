@@ -44,7 +44,14 @@ TEST_F(MatchList, AnOpenMatchLeadsToItsOddsOnceEvenWhenTappedTwice) {
     phone.settle();
     EXPECT_TRUE(phone.screen<BettingScreen>());
     EXPECT_EQ(java.last("showAdvBannerAuto"), "showAdvBannerAuto(false)");
-    EXPECT_EQ(server.expect("getmoneybet").parameter("matchid"), "1");
+    const Request stakes = server.expect("getmoneybet");
+    EXPECT_EQ(stakes.parameter("matchid"), "1");
+    stakes.fail();
+    server.expect("getcomments").fail();
+    phone.settle();
+    phone.pressBack();
+    phone.settle();
+    EXPECT_TRUE(phone.screen<MatchScreen>()) << "Two betting screens";
 }
 
 TEST_F(MatchList, AFinishedMatchSaysSo) {
