@@ -18,9 +18,12 @@ std::int64_t coinsFor(const std::string& productId) {
 
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
     orders.push_back({product.id, payer});
-    lastPayer = payer;
     // Without the call no result comes, and an order left open would take the result of another.
-    if (!IAHelper::purchaseWithConsume(product.id, this)) orders.pop_back();
+    if (IAHelper::purchaseWithConsume(product.id, this)) {
+        lastPayer = payer;
+    } else {
+        orders.pop_back();
+    }
 }
 
 void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,

@@ -88,6 +88,7 @@ struct PowerCut : PaymentTest, testing::WithParamInterface<Way> {
     int polls = 0;
     // What the player has paid for.
     std::set<std::string> taken;
+    // The game server credits an id once, however often it is asked.
     std::map<std::string, std::string> credits;
 };
 

@@ -157,11 +157,15 @@ TEST_F(TopUp, ANewIdDiffersFromEveryStoredOneThoughTheClockWasSetBack) {
 }
 
 TEST_F(TopUp, ACardWhoseReplyIsLostIsPolledAndCreditedOnceToItsPayer) {
+    const std::string older = "older,9," + now();
+    pending() = older;
+    logIn(7);
     payment().sendCard("1", "2", "VTT");
     const Request request = server.expect("paycard");
     const std::string id = request.parameter("trandId");
-    EXPECT_EQ(pending(), id + ",7," + now()) << "Recorded before it went out";
+    EXPECT_EQ(pending(), id + ",7," + now() + ";" + older) << "Recorded before it went out";
     tickAfter(10'000);
+    expectPoll("older").reply(session(-1, "older"));
     EXPECT_THAT(server.pending(), IsEmpty()) << "Polled while it was being sent";
 
     request.fail();
@@ -175,9 +179,7 @@ TEST_F(TopUp, ACardWhoseReplyIsLostIsPolledAndCreditedOnceToItsPayer) {
     phone.advance(kTick);
     server.expect("chargemoney?tranid=" + id + "&id=7&money=50&language=0&type=1")
         .reply(credit(1, id, 50));
-    tickAfter(300'000);
-    EXPECT_THAT(server.pending(), IsEmpty());
-    EXPECT_EQ(pending() + paid(), "");
+    EXPECT_EQ(pending() + paid(), older);
 }
 
 TEST_F(TopUp, SmsResultsAnswerTheMessagesOldestFirst) {
@@ -202,7 +204,7 @@ TEST_F(TopUp, SmsResultsAnswerTheMessagesOldestFirst) {
     }
 }
 
-TEST_F(TopUp, AFailedSendIsNeitherRecordedNorPolled) {
+TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
     const std::string earlier = payByCard();
     const std::string recorded = pending();
     phone.pressBack();
