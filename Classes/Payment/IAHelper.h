@@ -6,8 +6,8 @@
 #include "Payment/IADelegate.h"
 
 // The bridge to the Java billing helper; main thread only. Every result goes to the delegate of the
-// last purchase call. A purchase call gives false when its Java method is missing; that is logged,
-// and no result follows.
+// last purchase call. A purchase call gives false when its Java method is missing or threw; that is
+// logged, and no result follows.
 class IAHelper {
 public:
     static bool purchaseWithConsume(const std::string& productId, IADelegate* delegate);
