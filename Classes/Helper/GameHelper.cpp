@@ -10,10 +10,13 @@ constexpr const char* kClass = "com/games/helper/GameHelper";
 
 engine::RunLocal<SendSMSDelegate*> GameHelper::mDelegate;
 
-bool GameHelper::sendSms(const std::string& number, const std::string& body,
-                         SendSMSDelegate* delegate) {
+SmsHandover GameHelper::sendSms(const std::string& number, const std::string& body,
+                                SendSMSDelegate* delegate) {
     *mDelegate = delegate;
-    return JavaMethod{kClass, "sendSms"}.call({number, body});
+    const auto failure = JavaMethod{kClass, "sendSms"}.tryCall({number, body});
+    if (!failure) return SmsHandover::kHandedOver;
+    return *failure == engine::JavaFailure::kMissing ? SmsHandover::kNotSent
+                                                     : SmsHandover::kUncertain;
 }
 
 void GameHelper::onSendSms(int result) {

@@ -14,6 +14,16 @@ protected:
     virtual ~SendSMSDelegate() = default;
 };
 
+// What became of a message given to Java.
+enum class SmsHandover {
+    // Its result will come.
+    kHandedOver,
+    // There is no method to take it, so it did not go.
+    kNotSent,
+    // The call threw: the message may have gone, and no result will come for it.
+    kUncertain,
+};
+
 // The phone's own services.
 class GameHelper {
 public:
@@ -23,10 +33,9 @@ public:
     static void callPhone(const std::string& number);
     static void shareApp(const std::string& /*title*/, const std::string& /*text*/);
 
-    // The delegate must last as long as the run. It replaces the one of the SMS before. Gives
-    // false when the message could not be handed to Java, and no result follows then.
-    static bool sendSms(const std::string& number, const std::string& body,
-                        SendSMSDelegate* delegate);
+    // The delegate must last as long as the run. It replaces the one of the SMS before.
+    static SmsHandover sendSms(const std::string& number, const std::string& body,
+                               SendSMSDelegate* delegate);
     static void onSendSms(int result);
 
 private:

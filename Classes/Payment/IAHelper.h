@@ -7,7 +7,7 @@
 
 // The bridge to the Java billing helper; main thread only. Every result goes to the delegate of the
 // last purchase call. A purchase call gives false when its Java method is missing or threw; that is
-// logged, and no result follows.
+// logged. No result follows a missing method; one that threw may still bring one.
 class IAHelper {
 public:
     static bool purchaseWithConsume(const std::string& productId, IADelegate* delegate);

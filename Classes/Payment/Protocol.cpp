@@ -25,6 +25,11 @@ std::vector<Syntax> getListSyntax(const char* json) {
     return ifReadable(reply, syntaxes).value_or(std::vector<Syntax>());
 }
 
+std::optional<int> getStatusSendCard(const char* json) {
+    const Reply reply(json);
+    return ifReadable(reply, reply.status());
+}
+
 std::optional<ResultCheck> getStatusBuy(const char* json) {
     const Reply reply(json);
     return ifReadable(reply, ResultCheck{reply.textOrNull("message"), reply.textOrNull("sessionid"),

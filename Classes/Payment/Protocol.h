@@ -26,6 +26,8 @@ struct ResultCheck {
 
 // An unreadable reply is logged, and gives an empty list or nothing.
 std::vector<Syntax> getListSyntax(const char* json);
+// Of "paycard": its status.
+std::optional<int> getStatusSendCard(const char* json);
 // Of "checksession".
 std::optional<ResultCheck> getStatusBuy(const char* json);
 // Of "chargemoney".

@@ -17,13 +17,11 @@ std::int64_t coinsFor(const std::string& productId) {
 }  // namespace
 
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
+    // A call that threw may still bring a result; one that finds no open order is this buyer's.
+    lastPayer = payer;
     orders.push_back({product.id, payer});
-    // Without the call no result comes, and an order left open would take the result of another.
-    if (IAHelper::purchaseWithConsume(product.id, this)) {
-        lastPayer = payer;
-    } else {
-        orders.pop_back();
-    }
+    // An order whose call failed is not awaited: it would take the result of another.
+    if (!IAHelper::purchaseWithConsume(product.id, this)) orders.pop_back();
 }
 
 void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,

@@ -45,5 +45,6 @@ private:
     Crediting& crediting;
     // Those without a result, oldest first.
     std::vector<Order> orders;
+    // Of the last purchase call, reached or not: the payer of a result that finds no order.
     std::string lastPayer;
 };

@@ -1,10 +1,11 @@
 #include "Payment/TopUpSender.h"
 
+#include <utility>
+
 #include "App/Application.h"
 #include "Base/Progress.h"
 #include "Loader/DataLoader.h"
 #include "Loader/Query.h"
-#include "ParserData/ParserJson.h"
 #include "Payment/TopUpDialogs.h"
 
 namespace {
@@ -46,24 +47,32 @@ void TopUpSender::sendSms(int index, const std::string& payer) {
 void TopUpSender::handOverSms(const Syntax& package, const std::string& payer) {
     const TopUp sms{ledger.newTransactionId(), payer};
     polling.addTransid(sms.transId, sms.payer);
-    if (GameHelper::sendSms(std::to_string(package.headNumber), package.syntax + " " + sms.transId,
-                            this)) {
-        unconfirmedSms.push_back(sms);
-    } else {
-        // No result would come: as good as a failure to send.
-        polling.removeTransId(sms.transId);
+    const std::string body = package.syntax + " " + sms.transId;
+    switch (GameHelper::sendSms(std::to_string(package.headNumber), body, this)) {
+        case SmsHandover::kHandedOver:
+            if (smsGroup.resultsAwaited == 0) smsGroup = {};
+            smsGroup.held.push_back(sms.transId);
+            ++smsGroup.resultsAwaited;
+            break;
+        case SmsHandover::kNotSent: polling.removeTransId(sms.transId); break;
+        case SmsHandover::kUncertain: polling.confirm(sms.transId); break;
     }
 }
 
-// A result does not say which message it is about; they come in the order that the messages went.
+// A message that went makes every message of its group one that may have gone. The group is
+// removed only when all of its results are in and none of them says sent. A result that never
+// comes leaves the group held until the next start, which polls every record.
 void TopUpSender::onSendSMS(int result) {
-    if (unconfirmedSms.empty()) return;
-    const TopUp sms = unconfirmedSms.front();
-    unconfirmedSms.pop_front();
-    if (result == kSent) {
-        polling.confirm(sms.transId);
-    } else {
-        polling.removeTransId(sms.transId);
+    if (smsGroup.resultsAwaited == 0) return;
+    --smsGroup.resultsAwaited;
+    smsGroup.anySent = smsGroup.anySent || result == kSent;
+    if (result != kSent && smsGroup.resultsAwaited > 0) return;
+    for (const std::string& transId : std::exchange(smsGroup.held, {})) {
+        if (smsGroup.anySent) {
+            polling.confirm(transId);
+        } else {
+            polling.removeTransId(transId);
+        }
     }
 }
 
@@ -84,12 +93,19 @@ void TopUpSender::sendCard(const std::string& serial, const std::string& code,
         [this, card] { polling.confirm(card.transId); });
 }
 
+// Only a refusal that can be read says that the card was not taken; an unreadable reply says no
+// more than a failed request.
 void TopUpSender::onCardReply(const TopUp& card, const char* json) {
-    if (ParserJson::getStatusSendCard(json) == ResultCheck::kAccepted) {
+    const auto status = getStatusSendCard(json);
+    if (status == ResultCheck::kAccepted) {
         topUpDialog::showProcessing();
-        polling.confirm(card.transId);
     } else {
-        polling.removeTransId(card.transId);
         topUpDialog::showSendFailure();
+    }
+    const bool isRefused = status && *status != ResultCheck::kAccepted;
+    if (isRefused) {
+        polling.removeTransId(card.transId);
+    } else {
+        polling.confirm(card.transId);
     }
 }

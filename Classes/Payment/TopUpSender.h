@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,9 @@
 #include "Payment/TopUpPolling.h"
 
 // Sends SMS and card top-ups. Each is recorded before it goes out, with its own id and payer, so
-// that neither a lost reply, the end of the app, another top-up nor another login can change them;
-// it leaves the record again when it is refused or cannot go out. Lasts as long as the run; main
-// thread only.
+// that neither a lost reply, the end of the app, another top-up nor another login can change them.
+// It leaves the record again only when it is certain that nothing was paid; whatever may have been
+// paid is left to the polling. Lasts as long as the run; main thread only.
 class TopUpSender : public SendSMSDelegate {
 public:
     static constexpr std::size_t kSmsPackageCount = 2;
@@ -31,12 +30,20 @@ private:
         std::string payer;
     };
 
+    // Messages that overlap, each handed to Java while another still awaited its result. A result
+    // does not say which message it is about, so it is taken as being about the group.
+    struct SmsGroup {
+        // Those still held back from the polling.
+        std::vector<std::string> held;
+        int resultsAwaited = 0;
+        bool anySent = false;
+    };
+
     void handOverSms(const Syntax& package, const std::string& payer);
     void onCardReply(const TopUp& card, const char* json);
 
     Ledger& ledger;
     TopUpPolling& polling;
     std::vector<Syntax> syntaxes;
-    // The messages handed over and not answered yet, oldest first.
-    std::deque<TopUp> unconfirmedSms;
+    SmsGroup smsGroup;
 };

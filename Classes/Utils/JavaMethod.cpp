@@ -12,32 +12,40 @@ const char* typeCode(const engine::JavaValue& value) {
 }
 
 template <class Result>
-std::optional<Result> invoke(const JavaMethod& method, const JavaMethod::Arguments& arguments) {
+engine::JavaResult invoke(const JavaMethod& method, const JavaMethod::Arguments& arguments) {
     std::string signature = "(";
     for (const auto& argument : arguments) signature += typeCode(argument);
     signature.append(")").append(typeCode(Result{}));
 
-    const auto result =
+    auto result =
         engine::services().java.callStatic(method.className, method.name, signature, arguments);
-    if (const auto* value = std::get_if<engine::JavaValue>(&result))
-        return std::get<Result>(*value);
     // Java has said why a method that it found failed.
-    if (std::get<engine::JavaFailure>(result) == engine::JavaFailure::kMissing) {
+    const auto* failure = std::get_if<engine::JavaFailure>(&result);
+    if (failure && *failure == engine::JavaFailure::kMissing) {
         engine::logWarning(std::string("Can't not find static method ") + method.nameInLog);
     }
+    return result;
+}
+
+template <class Result>
+std::optional<Result> valueOf(const engine::JavaResult& result) {
+    if (const auto* value = std::get_if<engine::JavaValue>(&result))
+        return std::get<Result>(*value);
     return std::nullopt;
 }
 
 }  // namespace
 
-bool JavaMethod::call(const Arguments& arguments) const {
-    return invoke<std::monostate>(*this, arguments).has_value();
+std::optional<engine::JavaFailure> JavaMethod::tryCall(const Arguments& arguments) const {
+    const auto result = invoke<std::monostate>(*this, arguments);
+    if (const auto* failure = std::get_if<engine::JavaFailure>(&result)) return *failure;
+    return std::nullopt;
 }
 
 int JavaMethod::callForInteger() const {
-    return invoke<int>(*this, {}).value_or(0);
+    return valueOf<int>(invoke<int>(*this, {})).value_or(0);
 }
 
 std::string JavaMethod::callForText(const Arguments& arguments) const {
-    return invoke<std::string>(*this, arguments).value_or("");
+    return valueOf<std::string>(invoke<std::string>(*this, arguments)).value_or("");
 }

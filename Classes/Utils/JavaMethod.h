@@ -18,7 +18,10 @@ struct JavaMethod {
     const char* name;
     const char* nameInLog = name;
 
-    bool call(const Arguments& arguments = {}) const;
+    // Whether the call was made.
+    bool call(const Arguments& arguments = {}) const { return !tryCall(arguments); }
+    // Nothing when the call was made; otherwise why it was not.
+    std::optional<engine::JavaFailure> tryCall(const Arguments& arguments = {}) const;
     int callForInteger() const;
     std::string callForText(const Arguments& arguments = {}) const;
 };

@@ -22,9 +22,10 @@ enum Kind { kNone = -1, kOwnAccount = 0, kSocial = 1 };
 int kind();
 Credentials credentials();
 
-// No failure leaves a saved login that names another player. When the credentials cannot be
-// stored the kind becomes kNone, so that older ones are not used in their place; when the kind
-// cannot be written, the credentials are removed.
+// When the credentials cannot be stored the kind becomes kNone, so that older ones are not used in
+// their place; when the kind cannot be written, the credentials are removed, so that no own-account
+// login is made with another player's. A kind that stays kSocial then still starts the phone's
+// social login at the next start. Where neither store can be written, the earlier login stays.
 void saveOwnAccount(const Credentials& accepted);
 // Leaves the credentials as they are, unless the kind cannot be written.
 void saveSocial();

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view kStringType = "Ljava/lang/String;";
 // In the order of JavaValue's alternatives.
 constexpr std::array<std::string_view, 4> kTypes{"V", "Z", "I", kStringType};
-// The class, the result, and what describing an exception takes.
-constexpr jint kSpareReferences = 8;
+// The class, the result, and what telling and describing an exception take.
+constexpr jint kSpareReferences = 12;
 
 // JNI checks neither: it would take a number for a reference and crash.
 std::optional<std::string_view> resultTypeIfFitting(std::string_view signature,
@@ -54,16 +54,35 @@ JavaValue call(JNIEnv* env, jclass owner, jmethodID method, std::string_view res
     return {};
 }
 
-// Clears the pending exception and says what it was.
-std::string takeException(JNIEnv* env) {
+// Clears the pending exception and gives it.
+jthrowable takeException(JNIEnv* env) {
     jthrowable exception = env->ExceptionOccurred();
     env->ExceptionClear();
+    return exception;
+}
+
+std::string describe(JNIEnv* env, jthrowable exception) {
     jmethodID toString =
         env->GetMethodID(env->GetObjectClass(exception), "toString", "()Ljava/lang/String;");
     jobject text = toString ? env->CallObjectMethod(exception, toString) : nullptr;
     if (!env->ExceptionCheck()) return fromJavaString(env, static_cast<jstring>(text));
     env->ExceptionClear();
     return "an exception";
+}
+
+// What a lookup throws when there is no such class or method; a class whose initialiser failed
+// throws something else.
+bool saysNotFound(JNIEnv* env, jthrowable exception) {
+    for (const char* type : {"java/lang/NoSuchMethodError", "java/lang/NoClassDefFoundError",
+                             "java/lang/ClassNotFoundException"}) {
+        jclass notFound = env->FindClass(type);
+        if (!notFound) {
+            env->ExceptionClear();
+        } else if (env->IsInstanceOf(exception, notFound)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,10 +111,10 @@ JavaResult JniJava::callStatic(const std::string& className, const std::string& 
     JavaResult result = JavaFailure::kMissing;
     if (id) {
         result = call(env_, owner, id, *resultType, arguments);
-        if (env_->ExceptionCheck()) result = fail(takeException(env_));
-    } else {
-        // What the lookup threw says only that it found nothing.
-        env_->ExceptionClear();
+        if (env_->ExceptionCheck()) result = fail(describe(env_, takeException(env_)));
+    } else if (env_->ExceptionCheck()) {
+        jthrowable exception = takeException(env_);
+        if (!saysNotFound(env_, exception)) result = fail(describe(env_, exception));
     }
     env_->PopLocalFrame(nullptr);
     return result;

@@ -16,9 +16,11 @@ TEST_F(JavaHost, ValuesCrossBothWaysAndFailuresLeaveNothingBehind) {
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_THAT(lines(probe),
                 ElementsAre("echo [Việt 🏆 6 -7 true]", "not true", "null []", "throwing failed",
-                            "no method missing", "no class missing", "misfit failed", "survivors 0",
-                            "encoded [a+b%26%C4%91%3D%F0%9F%8F%86]", "launched", "ended"));
+                            "no method missing", "no class missing", "unready class failed",
+                            "misfit failed", "survivors 0", "encoded [a+b%26%C4%91%3D%F0%9F%8F%86]",
+                            "launched", "ended"));
     EXPECT_THAT(probe.output(), HasSubstr("IllegalStateException: on purpose"));
+    EXPECT_THAT(probe.output(), HasSubstr("ExceptionInInitializerError"));
 }
 
 TEST_F(JavaHost, HasEveryMethodThatTheGameCallsAndFinishAppQuits) {

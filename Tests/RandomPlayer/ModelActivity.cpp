@@ -23,7 +23,6 @@ void ModelActivity::accept(const std::string& call, const std::string& player) {
         accountant_.noteTopUp(lastWordOf(call), player);
         accountant_.noteTaken(lastWordOf(call));
         smsOnTheWay_.push_back(lastWordOf(call));
-        owed_.emplace_back([this] { reportSms(); });
     } else if (call.starts_with("purchaseWithConsume(")) {
         accountant_.noteStoreOrder(player);
         owed_.emplace_back([this, product = lastWordOf(call)] { reportPurchase(product); });
@@ -53,13 +52,30 @@ void ModelActivity::reportVideo() {
     fromJava::showFullDelegate(dice_.oneIn(2) ? 3 : dice_.between(-1, 8));
 }
 
-// A result answers the oldest message on its way; with none on the way, it answers nothing.
-void ModelActivity::reportSms() {
-    const int result = someResult();
-    if (!smsOnTheWay_.empty()) {
-        if (result != 1) accountant_.noteNotSent(smsOnTheWay_.front());
-        smsOnTheWay_.pop_front();
+void ModelActivity::giveOwedResult() {
+    const int choice = dice_.between(0, static_cast<int>(owed_.size() + smsOnTheWay_.size()) - 1);
+    if (choice < static_cast<int>(owed_.size())) {
+        dice_.takeFrom(owed_)();
+    } else {
+        reportSms();
     }
+}
+
+// A result answers any message on its way, or none while every message has had its answer.
+void ModelActivity::reportSms() {
+    if (smsOnTheWay_.empty()) {
+        if (!hasLostSmsResult_) fromJava::onSendSms(someResult());
+        return;
+    }
+    const std::string id = dice_.takeFrom(smsOnTheWay_);
+    if (dice_.oneIn(10)) {
+        // The message may or may not have left the phone.
+        hasLostSmsResult_ = true;
+        if (dice_.oneIn(2)) accountant_.noteNotSent(id);
+        return;
+    }
+    const int result = someResult();
+    if (result != 1) accountant_.noteNotSent(id);
     fromJava::onSendSms(result);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,20 +10,21 @@
 namespace test {
 
 // The Java side. It owes one result for every login, video, SMS and purchase, and gives them in any
-// order, except that the results of the messages come in the order that they were sent, as they do
-// on the phone. All results are posted, as from another thread.
+// order; now and then the result of a message never comes. All results are posted, as from another
+// thread.
 class ModelActivity {
 public:
     ModelActivity(Dice& dice, Accountant& accountant) : dice_(dice), accountant_(accountant) {}
 
     // `call` as RecordingJava writes it down; `player` is the account that caused it.
     void accept(const std::string& call, const std::string& player);
-    bool isIdle() const { return owed_.empty(); }
-    void giveOwedResult() { dice_.takeFrom(owed_)(); }
+    bool isIdle() const { return owed_.empty() && smsOnTheWay_.empty(); }
+    void giveOwedResult();
     // The app has ended; messages that it handed over have gone.
     void dropOwedResults() {
         owed_.clear();
         smsOnTheWay_.clear();
+        hasLostSmsResult_ = false;
     }
 
     // Any of the seven callbacks, asked for or not.
@@ -40,8 +40,10 @@ private:
     Dice& dice_;
     Accountant& accountant_;
     std::vector<std::function<void()>> owed_;
-    // The ids of the messages without a result, oldest first.
-    std::deque<std::string> smsOnTheWay_;
+    // The ids of the messages whose result is still to come.
+    std::vector<std::string> smsOnTheWay_;
+    // In this run. A result for no message could then be taken for the one that never came.
+    bool hasLostSmsResult_ = false;
 };
 
 }  // namespace test

@@ -69,15 +69,16 @@ ModelServer::Response ModelServer::respond(const Request& request) {
                              R"({"status":-1,"message":null,"tranid":null,"amount":null})"})};
     }
 
-    // What the game cannot read as a card taken, it takes for a refusal; so such a reply comes
-    // from a server that has not taken it.
-    const bool isCard = request.endpoint() == "paycard";
-    if (isCard && dice_.oneIn(3)) return {spoiling::garbled(R"({"status":1})", dice_)};
+    // A server that has not taken a card may answer anything, even what reads as taken.
+    if (request.endpoint() == "paycard" && dice_.oneIn(3)) {
+        return {spoiling::garbled(R"({"status":1})", dice_)};
+    }
 
-    // From here on the server has done its work, whatever becomes of the reply.
+    // From here on the server has done its work, whatever becomes of the reply. About a payment,
+    // what is left of a reply never reads as another answer.
     const std::string reply = serve(request);
     const bool mayLie = !kPayments.contains(request.endpoint());
-    switch (dice_.between(0, mayLie ? 6 : isCard ? 0 : 2)) {
+    switch (dice_.between(0, mayLie ? 6 : 2)) {
         case 0: return failure();
         case 1: return {spoiling::mistyped(reply, dice_)};
         case 2: return {spoiling::cutOff(reply, dice_)};

@@ -163,11 +163,11 @@ void World::settleDebts() {
     comeToRest();
     for (int round = 0; const auto creditor = accountant_.someCreditor(); ++round) {
         ASSERT_LT(round, kMostRounds) << "Account " << *creditor << " never gets its coins";
-        if (server_.honouredAccount != creditor) {
-            server_.honouredAccount = creditor;
-            savedLogin::saveOwnAccount({"player1", Phone::kPassword});
-            restart();
-        }
+        // Also for the same creditor: a message whose result never came is asked about only from
+        // the next start.
+        server_.honouredAccount = creditor;
+        savedLogin::saveOwnAccount({"player1", Phone::kPassword});
+        restart();
         while (phone.dialog() && !phone.showsSpinner()) phone.pressBack();
         phone.skip(kSlowestPollMs);
         comeToRest();

@@ -69,6 +69,28 @@ TEST_F(StorePurchase, AResultGoesToTheNewestOrderOfItsProductAndNeverToOneThatDi
     EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,7,200000,2;device1[0-9]+,9,200000,2"));
 }
 
+TEST_F(StorePurchase, AResultAfterACallThatThrewGoesToItsBuyer) {
+    java.throwingMethods = {"purchaseWithConsume"};
+    logIn(8);
+    payment().buyFromStore(0);
+    storeResult(1, kPackage + "1");
+    const std::string first = "device1" + now();
+    phone.advance(kTick);
+    server.expect("chargemoney?tranid=" + first + "&id=8&money=200000&language=0&type=2")
+        .reply(credit(1, first));
+    phone.pressBack();
+
+    java.throwingMethods.clear();
+    logIn(7);
+    payment().buyFromStore(0);
+    storeResult(1, kPackage + "1");
+    java.throwingMethods = {"purchaseWithConsume"};
+    logIn(9);
+    payment().buyFromStore(1);
+    storeResult(1, kPackage + "2");
+    EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,9,400000,2;device1[0-9]+,7,200000,2"));
+}
+
 struct Listener : IADelegate {
     explicit Listener(std::string& heard) : heard(heard) {}
     void onResult(int, const std::string&, const std::string& id) override { heard += id; }

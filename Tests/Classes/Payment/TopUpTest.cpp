@@ -1,5 +1,7 @@
 #include <array>
+#include <map>
 #include <tuple>
+#include <utility>
 
 #include "Classes/Payment/PaymentTest.h"
 #include "Res/Res.h"
@@ -182,26 +184,80 @@ TEST_F(TopUp, ACardWhoseReplyIsLostIsPolledAndCreditedOnceToItsPayer) {
     EXPECT_EQ(pending() + paid(), older);
 }
 
-TEST_F(TopUp, SmsResultsAnswerTheMessagesOldestFirst) {
-    // The two results, and the messages then pending, newest first.
-    for (const auto& [first, second, kept] :
-         {std::tuple{1, 0, "0"}, {0, 1, "1"}, {1, 1, "10"}, {0, 0, ""}}) {
-        std::array<std::string, 2> records;
-        for (std::string& record : records) {
-            payment().sendSms(1);
-            if (!server.waiting.empty()) server.expect("getsyntax").reply(kSyntaxes);
-            record = lastSmsId() + ",7," + now();
-        }
-        tickAfter(10'000);
-        EXPECT_THAT(server.pending(), IsEmpty()) << "Polled before its result";
-        smsResult(first);
-        smsResult(second);
-        std::string expected;
-        for (const char* index = kept; *index != '\0'; ++index) {
-            expected += (expected.empty() ? "" : ";") + records[*index - '0'];
-        }
-        EXPECT_EQ(std::exchange(pending(), ""), expected);
+// The message that went, if either did; whether the results come the other way round; whether the
+// last result never comes.
+struct OverlappingSms : PaymentTest, testing::WithParamInterface<std::tuple<int, bool, bool>> {};
+
+TEST_P(OverlappingSms, AreAskedAboutUnlessNoneOfThemWent) {
+    const auto [sent, isReversed, isLost] = GetParam();
+    // Player 7 sends the first, player 8 the second.
+    std::array<std::string, 2> ids;
+    for (int i = 0; i < 2; ++i) {
+        logIn(7 + i);
+        payment().sendSms(i);
+        if (!server.waiting.empty()) server.expect("getsyntax").reply(kSyntaxes);
+        ids.at(i) = lastSmsId();
     }
+    tickAfter(10'000);
+    EXPECT_THAT(server.pending(), IsEmpty()) << "Polled before its result";
+
+    const std::array<int, 2> order = isReversed ? std::array{1, 0} : std::array{0, 1};
+    smsResult(order[0] == sent ? 1 : 0);
+    if (!isLost) smsResult(order[1] == sent ? 1 : 0);
+    if (sent < 0 && !isLost) {
+        EXPECT_EQ(pending(), "");
+        tickAfter(10'000);
+        EXPECT_THAT(server.pending(), IsEmpty());
+        EXPECT_FALSE(phone.dialog());
+        return;
+    }
+    if (isLost) {
+        phone.kill();
+        phone.startLoggedIn();
+    }
+
+    // The payment server was paid for the one that went, and failed the other.
+    const std::string paidId = sent < 0 ? "" : ids.at(sent);
+    std::map<std::string, std::string> credited;
+    for (const int player : {7, 8}) {
+        logIn(player);
+        for (int slot = 0; slot < 3; ++slot) {
+            tickAfter(10'000);
+            for (const Request& request : std::exchange(server.waiting, {})) {
+                const std::string id = request.parameter("tranid");
+                if (request.endpoint() == "checksession") {
+                    request.reply(id == paidId ? session(1, id, 50) : session(0, id));
+                } else {
+                    ASSERT_EQ(request.endpoint(), "chargemoney");
+                    EXPECT_TRUE(credited.emplace(id, request.parameter("id")).second);
+                    request.reply(credit(1, id, 50));
+                }
+            }
+        }
+    }
+    std::map<std::string, std::string> expected;
+    if (sent >= 0) expected[paidId] = std::to_string(7 + sent);
+    EXPECT_EQ(credited, expected);
+    EXPECT_EQ(pending() + paid(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, OverlappingSms,
+                         testing::Combine(testing::Values(-1, 0, 1), testing::Bool(),
+                                          testing::Bool()));
+
+TEST_F(TopUp, AMessageWhoseCallThrewIsAskedAboutWithoutAwaitingItsResult) {
+    java.throwingMethods = {"sendSms"};
+    payment().sendSms(0);
+    server.expect("getsyntax").reply(kSyntaxes);
+    java.throwingMethods.clear();
+    const std::string id = lastSmsId();
+    const std::string record = pending();
+    phone.advance(kTick);
+    expectPoll(id).reply(session(-1, id));
+
+    payment().sendSms(1);
+    smsResult(0);
+    EXPECT_EQ(pending(), record) << "The result was the second message's";
 }
 
 TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
@@ -210,7 +266,7 @@ TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
     phone.pressBack();
     const std::pair<std::string, std::string> cases[] = {
         {"paycard", R"({"status":0})"},
-        {"paycard", "<html>"},
+        {"paycard", R"({"status":-1})"},
         {"getsyntax", ""},
         {"getsyntax", R"({"list":null})"},
         {"getsyntax", R"({"list":[{"syntax":null,"headnumber":1}]})"},
@@ -242,6 +298,32 @@ TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
     payment().sendSms(0);
     smsResult(1);
     EXPECT_EQ(pending(), lastSmsId() + ",7," + now() + ";" + recorded) << "Only the one that went";
+    expectPoll(earlier).reply(session(-1, earlier));
+    tickAfter(10'000);
+    // Its result was not taken for that of the message whose method was missing.
+    expectPoll(lastSmsId());
+}
+
+TEST_F(TopUp, ACardWhoseReplyCannotBeReadIsAskedAboutAndCreditedOnce) {
+    for (const char* unreadable : {"<html>", R"({"status":1)", R"({"status":"1"})", "[1]"}) {
+        SCOPED_TRACE(unreadable);
+        payment().sendCard("1", "2", "VTT");
+        const Request request = server.expect("paycard");
+        const std::string id = request.parameter("trandId");
+        request.reply(unreadable);
+        EXPECT_TRUE(phone.shows(kSendFailed));
+        phone.pressBack();
+
+        tickAfter(10'000);
+        expectPoll(id).reply(session(1, id, 50));
+        phone.advance(kTick);
+        server.expect("chargemoney?tranid=" + id + "&id=7&money=50&language=0&type=1")
+            .reply(credit(1, id, 50));
+        phone.pressBack();
+        tickAfter(10'000);
+        EXPECT_THAT(server.pending(), IsEmpty());
+        EXPECT_EQ(pending() + paid(), "");
+    }
 }
 
 TEST_F(TopUp, TheEnableCheckIsForVietnameseAndRemembersAYes) {

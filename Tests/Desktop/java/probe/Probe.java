@@ -26,6 +26,10 @@ public final class Probe {
         throw new IllegalStateException("on purpose");
     }
 
+    static void failToStart() {
+        throw new IllegalStateException("initialiser failed on purpose");
+    }
+
     static String track(String text) {
         String answer = text + "!";
         texts.add(new WeakReference<>(text));
@@ -39,4 +43,15 @@ public final class Probe {
         texts.removeIf(text -> text.get() == null);
         return texts.size();
     }
+}
+
+/** A class that cannot be initialised. */
+final class Unready {
+    static {
+        Probe.failToStart();
+    }
+
+    private Unready() {}
+
+    static void use() {}
 }
