@@ -20,7 +20,7 @@ enum class SmsHandover {
     kHandedOver,
     // There is no method to take it, so it did not go.
     kNotSent,
-    // The call threw: the message may have gone, and no result will come for it.
+    // The call threw: the message may have gone, and no result is awaited for it.
     kUncertain,
 };
 
