@@ -20,7 +20,8 @@ enum class SmsHandover {
     kHandedOver,
     // There is no method to take it, so it did not go.
     kNotSent,
-    // The call threw: the message may have gone, and no result is awaited for it.
+    // The call failed otherwise, as when it threw: the message may have gone, and no result is
+    // awaited for it.
     kUncertain,
 };
 

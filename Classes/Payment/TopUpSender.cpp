@@ -55,7 +55,10 @@ void TopUpSender::handOverSms(const Syntax& package, const std::string& payer) {
             ++smsGroup.resultsAwaited;
             break;
         case SmsHandover::kNotSent: polling.removeTransId(sms.transId); break;
-        case SmsHandover::kUncertain: polling.confirm(sms.transId); break;
+        case SmsHandover::kUncertain:
+            polling.confirm(sms.transId);
+            mayHearOfAThrownSms = true;
+            break;
     }
 }
 
@@ -68,7 +71,7 @@ void TopUpSender::onSendSMS(int result) {
     smsGroup.anySent = smsGroup.anySent || result == kSent;
     if (result != kSent && smsGroup.resultsAwaited > 0) return;
     for (const std::string& transId : std::exchange(smsGroup.held, {})) {
-        if (smsGroup.anySent) {
+        if (smsGroup.anySent || mayHearOfAThrownSms) {
             polling.confirm(transId);
         } else {
             polling.removeTransId(transId);

@@ -46,4 +46,7 @@ private:
     TopUpPolling& polling;
     std::vector<Syntax> syntaxes;
     SmsGroup smsGroup;
+    // A message whose call threw may still bring a result, which would be taken for one of a
+    // group's. From then on in this run, results that all say not sent remove nothing.
+    bool mayHearOfAThrownSms = false;
 };

@@ -18,9 +18,9 @@ struct JavaMethod {
     const char* name;
     const char* nameInLog = name;
 
-    // Whether the call was made.
+    // Whether the call was made and returned.
     bool call(const Arguments& arguments = {}) const { return !tryCall(arguments); }
-    // Nothing when the call was made; otherwise why it was not.
+    // Nothing when the call was made and returned; otherwise what went wrong.
     std::optional<engine::JavaFailure> tryCall(const Arguments& arguments = {}) const;
     int callForInteger() const;
     std::string callForText(const Arguments& arguments = {}) const;

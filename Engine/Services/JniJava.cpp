@@ -70,19 +70,29 @@ std::string describe(JNIEnv* env, jthrowable exception) {
     return "an exception";
 }
 
-// What a lookup throws when there is no such class or method; a class whose initialiser failed
-// throws something else.
-bool saysNotFound(JNIEnv* env, jthrowable exception) {
-    for (const char* type : {"java/lang/NoSuchMethodError", "java/lang/NoClassDefFoundError",
-                             "java/lang/ClassNotFoundException"}) {
-        jclass notFound = env->FindClass(type);
-        if (!notFound) {
-            env->ExceptionClear();
-        } else if (env->IsInstanceOf(exception, notFound)) {
-            return true;
-        }
-    }
+bool isA(JNIEnv* env, jobject object, const char* type) {
+    jclass found = env->FindClass(type);
+    if (found) return env->IsInstanceOf(object, found) != 0;
+    env->ExceptionClear();
     return false;
+}
+
+// What a lookup throws when there is no such class or method. A class whose initialiser failed
+// throws something else at first, and later an error without a class that could not be found.
+bool saysNotFound(JNIEnv* env, jthrowable exception) {
+    if (isA(env, exception, "java/lang/NoSuchMethodError") ||
+        isA(env, exception, "java/lang/ClassNotFoundException")) {
+        return true;
+    }
+    if (!isA(env, exception, "java/lang/NoClassDefFoundError")) return false;
+    jmethodID getCause =
+        env->GetMethodID(env->GetObjectClass(exception), "getCause", "()Ljava/lang/Throwable;");
+    jobject cause = getCause ? env->CallObjectMethod(exception, getCause) : nullptr;
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return false;
+    }
+    return cause && isA(env, cause, "java/lang/ClassNotFoundException");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST_F(JavaHost, ValuesCrossBothWaysAndFailuresLeaveNothingBehind) {
     EXPECT_THAT(lines(probe),
                 ElementsAre("echo [Việt 🏆 6 -7 true]", "not true", "null []", "throwing failed",
                             "no method missing", "no class missing", "unready class failed",
-                            "misfit failed", "survivors 0", "encoded [a+b%26%C4%91%3D%F0%9F%8F%86]",
-                            "launched", "ended"));
+                            "unready class again failed", "misfit failed", "survivors 0",
+                            "encoded [a+b%26%C4%91%3D%F0%9F%8F%86]", "launched", "ended"));
     EXPECT_THAT(probe.output(), HasSubstr("IllegalStateException: on purpose"));
     EXPECT_THAT(probe.output(), HasSubstr("ExceptionInInitializerError"));
 }

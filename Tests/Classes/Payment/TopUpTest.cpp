@@ -211,7 +211,8 @@ TEST_P(OverlappingSms, AreAskedAboutUnlessNoneOfThemWent) {
         EXPECT_FALSE(phone.dialog());
         return;
     }
-    if (isLost) {
+    // A result that says sent lets both be asked about at once; without it, they are held.
+    if (isLost && order[0] != sent) {
         phone.kill();
         phone.startLoggedIn();
     }
@@ -245,19 +246,22 @@ INSTANTIATE_TEST_SUITE_P(EveryOrder, OverlappingSms,
                          testing::Combine(testing::Values(-1, 0, 1), testing::Bool(),
                                           testing::Bool()));
 
-TEST_F(TopUp, AMessageWhoseCallThrewIsAskedAboutWithoutAwaitingItsResult) {
+TEST_F(TopUp, AMessageWhoseCallThrewIsAskedAboutAtOnceAndItsResultMayStillCome) {
     java.throwingMethods = {"sendSms"};
     payment().sendSms(0);
     server.expect("getsyntax").reply(kSyntaxes);
     java.throwingMethods.clear();
-    const std::string id = lastSmsId();
-    const std::string record = pending();
+    const std::string thrown = lastSmsId();
     phone.advance(kTick);
-    expectPoll(id).reply(session(-1, id));
+    expectPoll(thrown).reply(session(-1, thrown));
 
+    // The result may be the first message's, so the second may have gone.
     payment().sendSms(1);
+    const std::string second = lastSmsId();
     smsResult(0);
-    EXPECT_EQ(pending(), record) << "The result was the second message's";
+    tickAfter(10'000);
+    expectPoll(second);
+    EXPECT_THAT(pending(), StartsWith(second + ",7,"));
 }
 
 TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
@@ -282,13 +286,14 @@ TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
         EXPECT_FALSE(phone.dialog());
     }
     EXPECT_EQ(java.last("sendSms"), "");
-    payment().sendSms(0);
-    server.expect("getsyntax").reply(kSyntaxes);
-    smsResult(0);
     java.missingMethods = {"sendSms"};
     payment().sendSms(1);
+    server.expect("getsyntax").reply(kSyntaxes);
     EXPECT_THAT(phone.takeWarnings(), ElementsAre("Can't not find static method sendSms"));
     java.missingMethods.clear();
+    // Were the one that did not go awaited, this result would not be the last of its group.
+    payment().sendSms(0);
+    smsResult(0);
 
     phone.advance(kTick);
     EXPECT_FALSE(phone.dialog());

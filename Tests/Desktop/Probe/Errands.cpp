@@ -42,6 +42,7 @@ void tryBridge() {
     print("no method " + call(kProbe, "absent", "()V"));
     print("no class " + call("probe.Absent", "fail", "()S"));
     print("unready class " + call("probe.Unready", "use", "()V"));
+    print("unready class again " + call("probe.Unready", "use", "()V"));
     print("misfit " + call(kProbe, "track", "(S)S", {1}));
     for (int i = 0; i < 5000; ++i) call(kProbe, "track", "(S)S", {std::to_string(i)});
     print("survivors " + call(kProbe, "survivors", "()I"));
