@@ -1,7 +1,5 @@
 #include "Helper/GameHelper.h"
 
-#include "Utils/JavaMethod.h"
-
 namespace {
 
 constexpr const char* kClass = "com/games/helper/GameHelper";
@@ -10,13 +8,10 @@ constexpr const char* kClass = "com/games/helper/GameHelper";
 
 engine::RunLocal<SendSMSDelegate*> GameHelper::mDelegate;
 
-SmsHandover GameHelper::sendSms(const std::string& number, const std::string& body,
-                                SendSMSDelegate* delegate) {
+Handover GameHelper::sendSms(const std::string& number, const std::string& body,
+                             SendSMSDelegate* delegate) {
     *mDelegate = delegate;
-    const auto failure = JavaMethod{kClass, "sendSms"}.tryCall({number, body});
-    if (!failure) return SmsHandover::kHandedOver;
-    return *failure == engine::JavaFailure::kMissing ? SmsHandover::kNotSent
-                                                     : SmsHandover::kUncertain;
+    return JavaMethod{kClass, "sendSms"}.handOver({number, body});
 }
 
 void GameHelper::onSendSms(int result) {

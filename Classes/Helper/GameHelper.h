@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/RunLocal.h"
+#include "Utils/JavaMethod.h"
 
 class SendSMSDelegate {
 public:
@@ -12,17 +13,6 @@ public:
 
 protected:
     virtual ~SendSMSDelegate() = default;
-};
-
-// What became of a message given to Java.
-enum class SmsHandover {
-    // Its result will come.
-    kHandedOver,
-    // There is no method to take it, so it did not go.
-    kNotSent,
-    // The call failed otherwise, as when it threw: the message may have gone, and no result is
-    // awaited for it.
-    kUncertain,
 };
 
 // The phone's own services.
@@ -35,8 +25,8 @@ public:
     static void shareApp(const std::string& /*title*/, const std::string& /*text*/);
 
     // The delegate must last as long as the run. It replaces the one of the SMS before.
-    static SmsHandover sendSms(const std::string& number, const std::string& body,
-                               SendSMSDelegate* delegate);
+    static Handover sendSms(const std::string& number, const std::string& body,
+                            SendSMSDelegate* delegate);
     static void onSendSms(int result);
 
 private:

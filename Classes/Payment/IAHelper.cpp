@@ -1,7 +1,5 @@
 #include "Payment/IAHelper.h"
 
-#include "Utils/JavaMethod.h"
-
 namespace {
 
 constexpr const char* kClass = "com/android/vending/billing/helper/BillingHelper";
@@ -14,26 +12,26 @@ constexpr int kKeptByServer = 2;
 
 engine::RunLocal<IADelegate*> IAHelper::mDelegate;
 
-bool IAHelper::purchaseWithConsume(const std::string& productId, IADelegate* delegate) {
+Handover IAHelper::purchaseWithConsume(const std::string& productId, IADelegate* delegate) {
     *mDelegate = delegate;
-    return JavaMethod{kClass, "purchaseWithConsume"}.call({productId});
+    return JavaMethod{kClass, "purchaseWithConsume"}.handOver({productId});
 }
 
-bool IAHelper::purchase(const std::string& productId, IADelegate* delegate) {
+Handover IAHelper::purchase(const std::string& productId, IADelegate* delegate) {
     *mDelegate = delegate;
-    return JavaMethod{kClass, "purchase"}.call({productId});
+    return JavaMethod{kClass, "purchase"}.handOver({productId});
 }
 
-bool IAHelper::purchaseServer(const std::string& productId, const std::string& text,
-                              IADelegate* delegate) {
+Handover IAHelper::purchaseServer(const std::string& productId, const std::string& text,
+                                  IADelegate* delegate) {
     *mDelegate = delegate;
-    return JavaMethod{kClass, "purchaseServer"}.call({productId, text});
+    return JavaMethod{kClass, "purchaseServer"}.handOver({productId, text});
 }
 
-bool IAHelper::purchaseWithConsumeServer(const std::string& productId, const std::string& text,
-                                         IADelegate* delegate) {
+Handover IAHelper::purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+                                             IADelegate* delegate) {
     *mDelegate = delegate;
-    return JavaMethod{kClass, "purchaseWithConsumeServer"}.call({productId, text});
+    return JavaMethod{kClass, "purchaseWithConsumeServer"}.handOver({productId, text});
 }
 
 void IAHelper::onPurchaseServer(const std::string& text) {

@@ -4,18 +4,19 @@
 
 #include "Core/RunLocal.h"
 #include "Payment/IADelegate.h"
+#include "Utils/JavaMethod.h"
 
 // The bridge to the Java billing helper; main thread only. Every result goes to the delegate of the
-// last purchase call. A purchase call gives false when its Java method is missing or threw; that is
-// logged. No result follows a missing method; one that threw may still bring one.
+// last purchase call. A purchase call says whether it reached the store; a missing method and one
+// that threw are logged. No result follows a missing method; one that threw may still bring one.
 class IAHelper {
 public:
-    static bool purchaseWithConsume(const std::string& productId, IADelegate* delegate);
-    static bool purchase(const std::string& productId, IADelegate* delegate);
-    static bool purchaseServer(const std::string& productId, const std::string& text,
-                               IADelegate* delegate);
-    static bool purchaseWithConsumeServer(const std::string& productId, const std::string& text,
-                                          IADelegate* delegate);
+    static Handover purchaseWithConsume(const std::string& productId, IADelegate* delegate);
+    static Handover purchase(const std::string& productId, IADelegate* delegate);
+    static Handover purchaseServer(const std::string& productId, const std::string& text,
+                                   IADelegate* delegate);
+    static Handover purchaseWithConsumeServer(const std::string& productId, const std::string& text,
+                                              IADelegate* delegate);
     static void onPurchaseServer(const std::string& text);
 
     static void onPurchase(int kind, int result, const std::string& text1,

@@ -1,7 +1,6 @@
 #include "Payment/StorePurchases.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "App/Application.h"
 #include "Payment/IAHelper.h"
@@ -17,29 +16,43 @@ std::int64_t coinsFor(const std::string& productId) {
 }  // namespace
 
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
-    // A call that threw may still bring a result; one that finds no open order is this buyer's.
     lastPayer = payer;
-    orders.push_back({product.id, payer});
-    // An order whose call failed is not awaited: it would take the result of another.
-    if (!IAHelper::purchaseWithConsume(product.id, this)) orders.pop_back();
+    switch (IAHelper::purchaseWithConsume(product.id, this)) {
+        case Handover::kHandedOver: calls.push_back({product.id, payer}); break;
+        // No result can come of it; were it awaited, it would take the result of another.
+        case Handover::kNotMade: break;
+        case Handover::kUncertain: calls.push_back({product.id, payer, false}); break;
+    }
 }
 
 void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,
                                          const std::string& productId) {
-    const std::string payer = closeOrder(productId);
+    const std::string payer = closeCall(productId);
     if (result != kPurchased) return;
     ledger.addIdSuccess(
         {ledger.newTransactionId(), payer, coinsFor(productId), PaidPurchase::kStore});
     crediting.onQueued();
 }
 
-// The store's flow on the screen is that of the newest order. A failure need not name its product,
-// and an order left open would take a later result.
-std::string StorePurchases::closeOrder(const std::string& productId) {
-    if (orders.empty()) return lastPayer;
-    auto order = std::ranges::find(orders.rbegin(), orders.rend(), productId, &Order::productId);
-    if (order == orders.rend()) order = orders.rbegin();
-    std::string payer = order->payer;
-    orders.erase(std::next(order).base());
-    return payer;
+// A result, a failure too, belongs to a call for its product: the newest that awaits its result,
+// else the newest that threw, each once. It never closes a call for another product, whose own
+// result would then lose its buyer. Only a result for a product that no call of this run asked for
+// is taken for the store's flow on the screen, that of the newest call that awaits its result: a
+// failure need not name its product, and a call left open would take a later result.
+std::string StorePurchases::closeCall(const std::string& productId) {
+    const auto newest = [this](auto isIt) {
+        const auto found = std::ranges::find_if(calls.rbegin(), calls.rend(), isIt);
+        return found == calls.rend() ? nullptr : &*found;
+    };
+    const auto isAwaited = [](const Call& call) { return call.awaitsResult && !call.hasResult; };
+    const auto isForProduct = [&](const Call& call) { return call.productId == productId; };
+
+    Call* call = newest([&](const Call& c) { return isForProduct(c) && isAwaited(c); });
+    if (!call) call = newest([&](const Call& c) { return isForProduct(c) && !c.hasResult; });
+    // Another result for a product whose calls have all had theirs.
+    if (!call) call = newest(isForProduct);
+    if (!call) call = newest(isAwaited);
+    if (!call) return lastPayer;
+    call->hasResult = true;
+    return call->payer;
 }

@@ -23,6 +23,7 @@ inline constexpr std::array<StoreProduct, 3> kStoreProducts{{
 
 // Buys from the store and queues what it reports as bought, for the account that ordered it. It
 // lasts as long as the run, because a result may come long after the charge screen has been closed.
+// A result carries no id but its product, so two calls for one product cannot be told apart.
 // Main thread only.
 class StorePurchases : public IADelegate {
 public:
@@ -33,18 +34,21 @@ public:
                              const std::string& productId) override;
 
 private:
-    struct Order {
+    struct Call {
         std::string productId;
         std::string payer;
+        // Otherwise it threw: no result is awaited, but one may still come.
+        bool awaitsResult = true;
+        bool hasResult = false;
     };
 
     // Gives the payer.
-    std::string closeOrder(const std::string& productId);
+    std::string closeCall(const std::string& productId);
 
     Ledger& ledger;
     Crediting& crediting;
-    // Those without a result, oldest first.
-    std::vector<Order> orders;
-    // Of the last purchase call, reached or not: the payer of a result that finds no order.
+    // Those of this run that reached the store or threw, oldest first.
+    std::vector<Call> calls;
+    // Of the last purchase call, whatever became of it: the payer of a result that finds no call.
     std::string lastPayer;
 };

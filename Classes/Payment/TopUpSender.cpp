@@ -26,6 +26,15 @@ void askBehindSpinner(const Query& query, const DataLoader::ReplyCallback& onRep
 
 }  // namespace
 
+engine::HostLocal<bool> TopUpSender::earlierRunsMayAnswer;
+
+TopUpSender::TopUpSender(Ledger& ledger, TopUpPolling& polling)
+    : ledger(ledger), polling(polling), mayHearOfOtherMessages(*earlierRunsMayAnswer) {}
+
+TopUpSender::~TopUpSender() {
+    *earlierRunsMayAnswer = mayHearOfOtherMessages || smsGroup.resultsAwaited > 0;
+}
+
 void TopUpSender::sendSms(int index, const std::string& payer) {
     if (syntaxes.size() >= kSmsPackageCount) {
         handOverSms(syntaxes[index], payer);
@@ -49,29 +58,30 @@ void TopUpSender::handOverSms(const Syntax& package, const std::string& payer) {
     polling.addTransid(sms.transId, sms.payer);
     const std::string body = package.syntax + " " + sms.transId;
     switch (GameHelper::sendSms(std::to_string(package.headNumber), body, this)) {
-        case SmsHandover::kHandedOver:
+        case Handover::kHandedOver:
             if (smsGroup.resultsAwaited == 0) smsGroup = {};
             smsGroup.held.push_back(sms.transId);
             ++smsGroup.resultsAwaited;
             break;
-        case SmsHandover::kNotSent: polling.removeTransId(sms.transId); break;
-        case SmsHandover::kUncertain:
+        case Handover::kNotMade: polling.removeTransId(sms.transId); break;
+        case Handover::kUncertain:
             polling.confirm(sms.transId);
-            mayHearOfAThrownSms = true;
+            mayHearOfOtherMessages = true;
             break;
     }
 }
 
 // A message that went makes every message of its group one that may have gone. The group is
 // removed only when all of its results are in and none of them says sent. A result that never
-// comes leaves the group held until the next start, which polls every record.
+// comes leaves the group held until the next start, which polls every record. A result while none
+// is awaited is not of this run's messages, and must not be counted as one of the next group's.
 void TopUpSender::onSendSMS(int result) {
     if (smsGroup.resultsAwaited == 0) return;
     --smsGroup.resultsAwaited;
     smsGroup.anySent = smsGroup.anySent || result == kSent;
     if (result != kSent && smsGroup.resultsAwaited > 0) return;
     for (const std::string& transId : std::exchange(smsGroup.held, {})) {
-        if (smsGroup.anySent || mayHearOfAThrownSms) {
+        if (smsGroup.anySent || mayHearOfOtherMessages) {
             polling.confirm(transId);
         } else {
             polling.removeTransId(transId);

@@ -7,6 +7,7 @@
 #include "Payment/Ledger.h"
 #include "Payment/Protocol.h"
 #include "Payment/TopUpPolling.h"
+#include "Services/HostLocal.h"
 
 // Sends SMS and card top-ups. Each is recorded before it goes out, with its own id and payer, so
 // that neither a lost reply, the end of the app, another top-up nor another login can change them.
@@ -16,7 +17,12 @@ class TopUpSender : public SendSMSDelegate {
 public:
     static constexpr std::size_t kSmsPackageCount = 2;
 
-    TopUpSender(Ledger& ledger, TopUpPolling& polling) : ledger(ledger), polling(polling) {}
+    TopUpSender(Ledger& ledger, TopUpPolling& polling);
+    // Java may still give the results that the run awaited, or that of a call that threw, to the
+    // next run in this process.
+    ~TopUpSender() override;
+    TopUpSender(const TopUpSender&) = delete;
+    TopUpSender& operator=(const TopUpSender&) = delete;
 
     void sendSms(int index, const std::string& payer);
     void sendCard(const std::string& serial, const std::string& code, const std::string& provider,
@@ -46,7 +52,9 @@ private:
     TopUpPolling& polling;
     std::vector<Syntax> syntaxes;
     SmsGroup smsGroup;
-    // A message whose call threw may still bring a result, which would be taken for one of a
-    // group's. From then on in this run, results that all say not sent remove nothing.
-    bool mayHearOfAThrownSms = false;
+    // A result that is not of this run's messages would be taken for one of a group's. It may come
+    // after a call that threw, and after an earlier run of this process that ended with a result
+    // awaited or after such a call. From then on, results that all say not sent remove nothing.
+    bool mayHearOfOtherMessages;
+    static engine::HostLocal<bool> earlierRunsMayAnswer;
 };

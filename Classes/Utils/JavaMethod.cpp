@@ -1,5 +1,7 @@
 #include "Utils/JavaMethod.h"
 
+#include <optional>
+
 #include "Core/Log.h"
 #include "Services/Services.h"
 
@@ -36,10 +38,11 @@ std::optional<Result> valueOf(const engine::JavaResult& result) {
 
 }  // namespace
 
-std::optional<engine::JavaFailure> JavaMethod::tryCall(const Arguments& arguments) const {
+Handover JavaMethod::handOver(const Arguments& arguments) const {
     const auto result = invoke<std::monostate>(*this, arguments);
-    if (const auto* failure = std::get_if<engine::JavaFailure>(&result)) return *failure;
-    return std::nullopt;
+    const auto* failure = std::get_if<engine::JavaFailure>(&result);
+    if (!failure) return Handover::kHandedOver;
+    return *failure == engine::JavaFailure::kMissing ? Handover::kNotMade : Handover::kUncertain;
 }
 
 int JavaMethod::callForInteger() const {

@@ -1,25 +1,28 @@
 #include "Core/RunLocal.h"
 
 #include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<std::function<void()>> cleanUps;
+CleanUps atEnd;
 
 }  // namespace
 
+void CleanUps::run() {
+    while (!cleanUps_.empty()) {
+        const auto cleanUp = std::move(cleanUps_.back());
+        cleanUps_.pop_back();
+        cleanUp();
+    }
+}
+
 void atEndOfRun(std::function<void()> cleanUp) {
-    cleanUps.push_back(std::move(cleanUp));
+    atEnd.add(std::move(cleanUp));
 }
 
 void endRun() {
-    while (!cleanUps.empty()) {
-        const auto cleanUp = std::move(cleanUps.back());
-        cleanUps.pop_back();
-        cleanUp();
-    }
+    atEnd.run();
 }
 
 }  // namespace engine

@@ -2,22 +2,33 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
+
+// Clean-ups that run together, the last one added first. Main thread only.
+class CleanUps {
+public:
+    void add(std::function<void()> cleanUp) { cleanUps_.push_back(std::move(cleanUp)); }
+    void run();
+
+private:
+    std::vector<std::function<void()>> cleanUps_;
+};
 
 // Main thread. Clean-ups run when the engine ends, the last one first.
 void atEndOfRun(std::function<void()> cleanUp);
 void endRun();
 
-// A static that belongs to one run of the engine: made on first use and destroyed when the engine
-// ends, so that the next run in the same process starts afresh. Main thread only.
-template <class T>
-class RunLocal {
+// A static that is made on first use and destroyed by the clean-up that it hands to `atEnd`, so
+// that what comes after starts afresh. Main thread only.
+template <class T, void (*atEnd)(std::function<void()>)>
+class ScopedStatic {
 public:
     T& operator*() {
         if (!value_) {
             value_.emplace();
-            atEndOfRun([this] { value_.reset(); });
+            atEnd([this] { value_.reset(); });
         }
         return *value_;
     }
@@ -27,5 +38,10 @@ public:
 private:
     std::optional<T> value_;
 };
+
+// Belongs to one run of the engine: destroyed when the engine ends, so that the next run in the
+// same process starts afresh.
+template <class T>
+using RunLocal = ScopedStatic<T, atEndOfRun>;
 
 }  // namespace engine

@@ -32,7 +32,8 @@ struct Services {
     Deployment deployment;
 };
 
-// Null takes them away again. They must outlast the Director.
+// Null takes them away again. They must outlast the Director. What was local to the host of the
+// services before (HostLocal) ends.
 void installServices(Services* installed);
 Services& services();
 

@@ -58,6 +58,11 @@ void Device::powerOff() {
     director_.reset();
 }
 
+void Device::endProcess() {
+    engine::installServices(nullptr);
+    engine::installServices(&services);
+}
+
 void Device::advance(double seconds) {
     for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
         skip(std::lround(kFrame * 1000));

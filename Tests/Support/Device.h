@@ -77,6 +77,8 @@ protected:
     void powerOn();
     // Requests under way are never answered; the stores and the files stay.
     void powerOff();
+    // What the host kept across runs goes: the next start is in a new process.
+    void endProcess();
 
 private:
     void tap(const engine::Node* node, const std::string& description);

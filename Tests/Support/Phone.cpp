@@ -42,13 +42,18 @@ void Phone::startAtHome(const JsonMembers& changesToReply) {
     java.takeCalls();
 }
 
-void Phone::kill() {
+void Phone::endApp() {
     powerOff();
     program_.reset();
 }
 
+void Phone::kill() {
+    endApp();
+    endProcess();
+}
+
 void Phone::restart() {
-    kill();
+    endApp();
     start();
 }
 

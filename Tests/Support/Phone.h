@@ -37,8 +37,11 @@ public:
     // The same player on the main screen, through a saved login and the server's reply to it. What
     // the first page asks for is left to the test: see kNoLeagues.
     void startAtHome(const JsonMembers& changesToReply = {});
-    // Ends the app wherever it is.
+    // Ends the app wherever it is. Its process goes on, and Java may still call into the next run.
+    void endApp();
+    // Ends the app and its process: Java has forgotten what it was given.
     void kill();
+    // Ends the app and starts it again in the same process.
     void restart();
 
     void toBackground() { program_->onBackground(); }

@@ -59,6 +59,13 @@ protected:
         return request.parameter("trandId");
     }
 
+    // Gives the transaction id. The package syntaxes are fetched when the run has none.
+    std::string sendSms(int package) {
+        payment().sendSms(package);
+        if (!server.waiting.empty()) server.expect("getsyntax").reply(kSyntaxes);
+        return lastSmsId();
+    }
+
     // The transaction id in the last SMS.
     std::string lastSmsId() const {
         const std::string call = java.last("sendSms");

@@ -1,4 +1,7 @@
 #include <limits>
+#include <regex>
+#include <utility>
+#include <vector>
 
 #include "Classes/Payment/PaymentTest.h"
 #include "Payment/IAHelper.h"
@@ -89,6 +92,54 @@ TEST_F(StorePurchase, AResultAfterACallThatThrewGoesToItsBuyer) {
     payment().buyFromStore(1);
     storeResult(1, kPackage + "2");
     EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,9,400000,2;device1[0-9]+,7,200000,2"));
+}
+
+// A result names its product and nothing else: it belongs to a call for that product, also when
+// that call threw, and never closes another product's order.
+TEST_F(StorePurchase, AResultOfACallThatThrewReachesItsBuyerWhoeverBoughtSince) {
+    struct Buy {
+        int payer, package;
+        bool throws;
+    };
+    const struct {
+        const char* name;
+        std::vector<Buy> buys;
+        std::vector<std::pair<int, std::string>> results;
+        std::string paidAfter;
+    } cases[] = {
+        {"its late result after another buyer's own",
+         {{7, 0, true}, {8, 1, false}},
+         {{1, "2"}, {1, "1"}},
+         "d,7,200000,2;d,8,400000,2"},
+        {"its result before that of an earlier order of another product",
+         {{7, 0, false}, {8, 2, true}},
+         {{1, "3"}, {1, "1"}},
+         "d,7,200000,2;d,8,1000000,2"},
+        {"its failure before that of an earlier order of another product",
+         {{7, 0, false}, {8, 2, true}},
+         {{0, "3"}, {1, "1"}},
+         "d,7,200000,2"},
+        {"one result for each of two thrown calls",
+         {{7, 0, true}, {8, 1, true}, {9, 0, false}},
+         {{1, "1"}, {1, "2"}, {1, "1"}},
+         "d,7,200000,2;d,8,400000,2;d,9,200000,2"},
+    };
+    for (const auto& [name, buys, results, paidAfter] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& [payer, package, throws] : buys) {
+            if (throws) java.throwingMethods = {"purchaseWithConsume"};
+            logIn(payer);
+            payment().buyFromStore(package);
+            java.throwingMethods.clear();
+        }
+        for (const auto& [result, product] : results) storeResult(result, kPackage + product);
+        // Newest first.
+        EXPECT_EQ(std::regex_replace(paid(), std::regex("device1[0-9]+"), "d"), paidAfter);
+
+        phone.kill();
+        paid().clear();
+        phone.startLoggedIn();
+    }
 }
 
 struct Listener : IADelegate {

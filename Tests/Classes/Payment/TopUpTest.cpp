@@ -1,5 +1,7 @@
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -11,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 using TopUp = PaymentTest;
@@ -194,9 +197,7 @@ TEST_P(OverlappingSms, AreAskedAboutUnlessNoneOfThemWent) {
     std::array<std::string, 2> ids;
     for (int i = 0; i < 2; ++i) {
         logIn(7 + i);
-        payment().sendSms(i);
-        if (!server.waiting.empty()) server.expect("getsyntax").reply(kSyntaxes);
-        ids.at(i) = lastSmsId();
+        ids.at(i) = sendSms(i);
     }
     tickAfter(10'000);
     EXPECT_THAT(server.pending(), IsEmpty()) << "Polled before its result";
@@ -262,6 +263,89 @@ TEST_F(TopUp, AMessageWhoseCallThrewIsAskedAboutAtOnceAndItsResultMayStillCome) 
     tickAfter(10'000);
     expectPoll(second);
     EXPECT_THAT(pending(), StartsWith(second + ",7,"));
+}
+
+TEST_F(TopUp, AResultFromTheRunBeforeRemovesNoMessageOfThisOne) {
+    for (const bool threw : {false, true}) {
+        SCOPED_TRACE(threw ? "The run ended after a call that threw" : "The run ended awaiting it");
+        if (threw) java.throwingMethods = {"sendSms"};
+        sendSms(0);
+        java.throwingMethods.clear();
+        const std::string earlier = pending();
+        phone.endApp();
+        phone.startLoggedIn();
+        const std::string id = sendSms(1);
+        smsResult(0);
+        smsResult(1);
+        EXPECT_EQ(pending(), id + ",7," + now() + ";" + earlier);
+
+        tickAfter(10'000);
+        expectPoll(id).reply(session(1, id, 50));
+        phone.advance(kTick);
+        server.expect("chargemoney?tranid=" + id + "&id=7&money=50&language=0&type=1")
+            .reply(credit(1, id, 50));
+        EXPECT_EQ(pending(), earlier);
+
+        phone.kill();
+        pending().clear();
+        phone.startLoggedIn();
+    }
+}
+
+// Such a result must not be counted as one of the next group's, whose first message would then be
+// left out of it.
+TEST_F(TopUp, AResultWhileNoneIsAwaitedLeavesTheNextOverlappingMessagesToBeAskedAbout) {
+    const std::pair<const char*, std::function<void()>> strayResultsAfter[] = {
+        {"a call that threw",
+         [&] {
+             java.throwingMethods = {"sendSms"};
+             sendSms(0);
+             java.throwingMethods.clear();
+         }},
+        {"a run that ended awaiting it",
+         [&] {
+             sendSms(0);
+             phone.endApp();
+             phone.startLoggedIn();
+         }},
+    };
+    for (const auto& [name, strayResultAfter] : strayResultsAfter) {
+        SCOPED_TRACE(name);
+        strayResultAfter();
+        smsResult(0);
+        const std::array ids{sendSms(0), sendSms(1)};
+        smsResult(1);
+        smsResult(0);
+
+        std::set<std::string> polled;
+        for (int slot = 0; slot < 4; ++slot) {
+            tickAfter(10'000);
+            for (const Request& request : std::exchange(server.waiting, {})) {
+                const std::string id = request.parameter("tranid");
+                polled.insert(id);
+                request.reply(session(0, id));
+            }
+        }
+        EXPECT_THAT(polled, IsSupersetOf(ids));
+
+        phone.kill();
+        pending().clear();
+        phone.startLoggedIn();
+    }
+}
+
+TEST_F(TopUp, AGroupWithAllItsResultsIsOverAndALoneMessageThatFailsAfterItIsRemoved) {
+    const std::string sentAt = now();
+    const std::array ids{sendSms(0), sendSms(1)};
+    smsResult(1);
+    smsResult(0);
+    const std::string group = ids[1] + ",7," + sentAt + ";" + ids[0] + ",7," + sentAt;
+    EXPECT_EQ(pending(), group);
+    sendSms(0);
+    smsResult(0);
+    phone.advance(kTick);
+    EXPECT_FALSE(phone.dialog());
+    EXPECT_EQ(pending(), group);
 }
 
 TEST_F(TopUp, ARefusalOrAMessageThatDidNotGoLeavesNothingPending) {
