@@ -74,6 +74,10 @@ int JsonObject::integerOrNull(const char* key) const {
     return isNull(key) ? 0 : integer(key);
 }
 
+std::int64_t JsonObject::integer64OrNull(const char* key) const {
+    return isNull(key) ? 0 : integer64(key);
+}
+
 std::string JsonObject::textOrNull(const char* key) const {
     return isNull(key) ? std::string() : text(key);
 }

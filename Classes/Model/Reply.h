@@ -31,6 +31,7 @@ public:
 
     // These must be there, but may be null, which reads as 0 or "".
     int integerOrNull(const char* key) const;
+    std::int64_t integer64OrNull(const char* key) const;
     std::string textOrNull(const char* key) const;
 
     // These never make the reply unreadable.

@@ -78,9 +78,10 @@ void Crediting::onNotCredited() {
     turns.noteSetback(charge.id);
 }
 
-void Crediting::showInBalance(const std::string& payer, int amount) const {
+void Crediting::showInBalance(const std::string& payer, std::int64_t amount) const {
     // A login that followed the request has brought a balance with the coins in it.
     if (hasLoggedInSinceSend) return;
     const auto& current = application().currentAccount;
-    if (current && std::to_string(current->id) == payer) current->money += amount;
+    if (current && std::to_string(current->id) == payer)
+        current->money += static_cast<double>(amount);
 }

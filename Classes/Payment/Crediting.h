@@ -27,7 +27,7 @@ private:
     void send();
     void onReply(const char* json);
     void onNotCredited();
-    void showInBalance(const std::string& payer, int amount) const;
+    void showInBalance(const std::string& payer, std::int64_t amount) const;
 
     Ledger& ledger;
     std::string userId;

@@ -39,5 +39,5 @@ std::optional<ResultCheck> getStatusBuy(const char* json) {
 std::optional<ResultCheck> getStatussendPlusBuy(const char* json) {
     const Reply reply(json);
     return ifReadable(reply, ResultCheck{reply.textOrNull("message"), reply.textOrNull("tranid"),
-                                         reply.integerOrNull("amount"), reply.status()});
+                                         reply.integer64OrNull("amount"), reply.status()});
 }

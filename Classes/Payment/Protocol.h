@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct ResultCheck {
 
     std::string message;
     std::string sessionId;
-    int amount = 0;
+    std::int64_t amount = 0;
     int status = 0;
 };
 

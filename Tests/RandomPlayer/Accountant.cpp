@@ -1,9 +1,12 @@
 #include "RandomPlayer/Accountant.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <numeric>
 
+#include "App/Application.h"
 #include "Payment/RecordList.h"
+#include "Payment/StorePurchases.h"
 #include "Utils/Settings.h"
 
 namespace test {
@@ -35,16 +38,43 @@ void Accountant::noteWrite(const engine::Store::Changes& changes, bool succeeds)
     }
 }
 
+void Accountant::noteStoreCall(const std::string& product, const std::string& payer) {
+    storeCalls_.push_back({product, payer});
+    storePayers_.insert(payer);
+}
+
 void Accountant::noteRecord(const PaidPurchase& purchase) {
     SCOPED_TRACE("The record " + purchase.line());
-    EXPECT_EQ(purchases_.emplace(purchase.id, purchase).first->second.line(), purchase.line());
+    const auto [known, isNew] = purchases_.emplace(purchase.id, purchase);
+    EXPECT_EQ(known->second.line(), purchase.line());
     if (purchase.type == PaidPurchase::kStore) {
-        EXPECT_TRUE(storePayers_.contains(purchase.userId));
+        if (isNew) noteStoreRecord(purchase);
     } else {
         EXPECT_TRUE(isPaid(purchase.id));
         EXPECT_EQ(purchase.userId, topUpPayers_[purchase.id]);
         EXPECT_EQ(purchase.coins, kTopUpCoins);
     }
+}
+
+// A new record is written as the store's result comes, so its coins are those of its product at the
+// current sale. It belongs to a call of its buyer for that product; two calls for one product
+// cannot be told apart. A product that nobody can buy, or a sale that leaves nothing, gives no
+// coins.
+void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
+    if (purchase.coins == 0) {
+        EXPECT_TRUE(storePayers_.contains(purchase.userId));
+        return;
+    }
+    const auto* product = std::ranges::find_if(kStoreProducts, [&](const StoreProduct& each) {
+        return application().withSale(each.coins) == purchase.coins;
+    });
+    ASSERT_NE(product, kStoreProducts.end()) << "No product is worth as much";
+    const auto call = std::ranges::find_if(storeCalls_, [&](const StoreCall& each) {
+        return !each.isRecorded && each.product == product->id && each.payer == purchase.userId;
+    });
+    ASSERT_NE(call, storeCalls_.end()) << "Its buyer has no call for " << product->id << " left";
+    call->isRecorded = true;
+    EXPECT_LE(++storeRecords_[product->id], storeSales_[product->id]) << "More than was sold";
 }
 
 void Accountant::noteCreditRequest(const std::string& id, const std::string& payer,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Payment/Records.h"
 #include "Services/Store.h"
@@ -19,9 +20,10 @@ public:
     void noteTopUp(const std::string& id, const std::string& payer);
     // The payment server has the card, or the message has left the phone.
     void noteTaken(const std::string& id) { taken_.insert(id); }
-    // The message did not leave the phone after all.
-    void noteNotSent(const std::string& id) { taken_.erase(id); }
-    void noteStoreOrder(const std::string& payer) { storePayers_.insert(payer); }
+    // A purchase call, whether it reached the store or threw.
+    void noteStoreCall(const std::string& product, const std::string& payer);
+    // The store says that it has sold the product.
+    void noteStoreSale(const std::string& product) { ++storeSales_[product]; }
     // What the payment server makes of a top-up: only one that it has taken can be paid, and it
     // never changes its mind.
     bool isPaid(const std::string& topUpId) const;
@@ -42,12 +44,21 @@ public:
 
 private:
     void noteRecord(const PaidPurchase& purchase);
+    void noteStoreRecord(const PaidPurchase& purchase);
 
     std::map<std::string, std::string> topUpPayers_;
     std::set<std::string> taken_;
     // The payer of every top-up that has reached the storage as pending.
     std::map<std::string, std::string> storedTopUps_;
+    struct StoreCall {
+        std::string product, payer;
+        // By a record of the purchase.
+        bool isRecorded = false;
+    };
+    std::vector<StoreCall> storeCalls_;
     std::set<std::string> storePayers_;
+    std::map<std::string, int> storeSales_;
+    std::map<std::string, int> storeRecords_;
     std::map<std::string, PaidPurchase> purchases_;
     // The payer of every paid id that has reached the storage.
     std::map<std::string, std::string> due_;

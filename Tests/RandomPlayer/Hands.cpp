@@ -1,9 +1,13 @@
 #include "RandomPlayer/Hands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Backend/WheelFling.h"
 #include "Base/TextFieldLayer.h"
 #include "Core/Format.h"
 #include "Helper/FromJava.h"
+#include "Payment/StorePurchases.h"
 #include "RandomPlayer/Spoiling.h"
 
 namespace test {
@@ -69,6 +73,18 @@ void Hands::tapAt(Point point) {
     if (dice_.oneIn(8)) world_.passFrames(dice_.between(1, 4));
     phone_.release(point);
     world_.catchUp();
+}
+
+void Hands::tapAPackage() {
+    std::vector<std::string> prices{"SMS 10K", "SMS 15K"};
+    for (const StoreProduct& product : kStoreProducts) prices.emplace_back(product.price);
+    auto nodes = phone_.visibleNodes();
+    std::erase_if(nodes, [&](Node* node) {
+        const auto* label = dynamic_cast<Label*>(node);
+        return !label || !label->isReachable() ||
+               std::ranges::find(prices, label->text()) == prices.end();
+    });
+    nodes.empty() ? tap() : tapAt(Phone::centreOf(dice_.among(nodes)));
 }
 
 void Hands::doubleTap() {

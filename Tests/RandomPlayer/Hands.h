@@ -19,6 +19,8 @@ public:
     void doubleTap();
     // Keeps clear of the title bar, and so mostly stays on the screen.
     void tapInPage() { tapAt(aim(kTitleBarBottom)); }
+    // A package in sight on the charge screen, or else anything.
+    void tapAPackage();
     void drag() { swipe(true); }
     void fling() { swipe(false); }
     void turnWheel();

@@ -14,18 +14,30 @@ std::string lastWordOf(const std::string& call) {
 
 }  // namespace
 
-void ModelActivity::accept(const std::string& call, const std::string& player) {
+void ModelActivity::accept(const std::string& call, const std::string& player, bool threw) {
+    // Whether a call that threw had got as far as to give a result.
+    const bool resultComes = !threw || dice_.oneIn(2);
     if (call.starts_with("getFBProfile(")) {
         owed_.emplace_back([this] { reportLogin(); });
     } else if (call.starts_with("showAdvVideo(")) {
         owed_.emplace_back([this] { reportVideo(); });
     } else if (call.starts_with("sendSms(")) {
-        accountant_.noteTopUp(lastWordOf(call), player);
-        accountant_.noteTaken(lastWordOf(call));
-        smsOnTheWay_.push_back(lastWordOf(call));
+        // Whether it leaves the phone is settled now: once it may be asked about, the payment
+        // server must not change its mind.
+        const Sms sms{lastWordOf(call), someResult(), dice_.oneIn(10)};
+        accountant_.noteTopUp(sms.id, player);
+        if (sms.result == kSent) accountant_.noteTaken(sms.id);
+        if (resultComes) smsOnTheWay_.push_back(sms);
     } else if (call.starts_with("purchaseWithConsume(")) {
-        accountant_.noteStoreOrder(player);
-        owed_.emplace_back([this, product = lastWordOf(call)] { reportPurchase(product); });
+        const std::string product = lastWordOf(call);
+        accountant_.noteStoreCall(product, player);
+        if (resultComes) {
+            owed_.emplace_back([this, product] {
+                const int result = someResult();
+                if (result == StorePurchases::kPurchased) accountant_.noteStoreSale(product);
+                reportPurchase(product, result);
+            });
+        }
     }
 }
 
@@ -39,7 +51,10 @@ void ModelActivity::callUnasked() {
         case 3: return reportLogin();
         case 4: return reportVideo();
         case 5: return reportSms();
-        default: return reportPurchase(either ? text : dice_.among(kStoreProducts).id);
+        // The store sells only what was ordered.
+        default:
+            return either ? reportPurchase(text, someResult())
+                          : reportPurchase(dice_.among(kStoreProducts).id, dice_.oneOf({0, -1, 2}));
     }
 }
 
@@ -67,21 +82,17 @@ void ModelActivity::reportSms() {
         if (!hasLostSmsResult_) fromJava::onSendSms(someResult());
         return;
     }
-    const std::string id = dice_.takeFrom(smsOnTheWay_);
-    if (dice_.oneIn(10)) {
-        // The message may or may not have left the phone.
+    const Sms sms = dice_.takeFrom(smsOnTheWay_);
+    if (sms.isLost) {
         hasLostSmsResult_ = true;
-        if (dice_.oneIn(2)) accountant_.noteNotSent(id);
-        return;
+    } else {
+        fromJava::onSendSms(sms.result);
     }
-    const int result = someResult();
-    if (result != 1) accountant_.noteNotSent(id);
-    fromJava::onSendSms(result);
 }
 
-void ModelActivity::reportPurchase(const std::string& product) {
+void ModelActivity::reportPurchase(const std::string& product, int result) {
     const int kind = dice_.oneIn(8) ? dice_.between(-1, 4) : 1;
-    fromJava::onPurchase(kind, someResult(), "receipt", product);
+    fromJava::onPurchase(kind, result, "receipt", product);
 }
 
 }  // namespace test

@@ -27,6 +27,7 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, bool isTraced)
         {"filling in", 60, [this] { hands_.fillInForm(); }},
         {"keyboard notice", 25, [this] { hands_.showOrHideKeyboard(); }},
         {"call from Java", 50, [this] { world_.callFromJava(); }},
+        {"throwing Java", 5, [this] { world_.letPaymentCallsThrow(); }},
         {"pictures", 50, [this] { world_.answerPictures(dice_.between(1, 8)); }},
         {"background", 10, [this] { visitBackground(); }},
         {"clock jump", 15, [this] { jumpClock(); }},
@@ -52,6 +53,7 @@ const RandomPlayer::Event& RandomPlayer::chooseEvent() {
     const Phone& phone = world_.phone;
     const bool isOnForm = phone.screen<ChargeScreen>() || phone.screen<CredentialsScreen>() ||
                           phone.screen<CommentScreen>();
+    if (phone.screen<ChargeScreen>() && !phone.dialog() && dice_.oneIn(4)) return paying_;
     if (isOnForm && !phone.dialog() && dice_.oneIn(2)) return submitting_;
     const bool isAskedToQuit =
         phone.dialog<Dialog2Action>() && phone.shows(Res::getString(Text::QuitQuestion));
@@ -94,7 +96,7 @@ void RandomPlayer::visitBackground() {
 
 void RandomPlayer::restart() {
     if (dice_.oneIn(2)) world_.phone.settings.values.erase(key::kLoginKind);
-    world_.restart();
+    world_.restart(dice_.oneIn(2));
 }
 
 void RandomPlayer::jumpClock() {

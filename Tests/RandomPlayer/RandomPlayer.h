@@ -35,7 +35,8 @@ private:
     void goOnMeanwhile();
     void submitForm();
     void visitBackground();
-    // Half of the time without the saved login, which would hurry past the login screen.
+    // Half of the time without the saved login, which would hurry past the login screen; half of
+    // the time in the same process.
     void restart();
     void jumpClock();
     void rest();
@@ -47,6 +48,8 @@ private:
     std::vector<Event> events_;
     // For the forms that chance would hardly ever send.
     Event submitting_{"submitting", 0, [this] { submitForm(); }};
+    // Taps seek what has seldom been tapped, and a player seldom pays twice.
+    Event paying_{"paying", 0, [this] { hands_.tapAPackage(); }};
     // Left to chance, a run would be mostly starts.
     Event staying_{"not quitting", 0, [this] { hands_.pressBack(); }};
     long eventCount_ = 0;

@@ -59,15 +59,16 @@ void World::start() {
     pictures_.close();
 }
 
-void World::stop() {
+void World::restart(bool inSameProcess) {
     backdrops_.clear();
-    phone.kill();
-}
-
-void World::restart() {
-    stop();
+    if (inSameProcess) {
+        phone.endApp();
+        activity_.dropResultsOfTheRun();
+    } else {
+        phone.kill();
+        activity_.dropOwedResults();
+    }
     server_.dropErrands();
-    activity_.dropOwedResults();
     accountant_.noteRestart();
     // The system may empty the picture cache.
     for (const auto& entry : std::filesystem::directory_iterator(phone.services.writableFolder)) {
@@ -82,8 +83,9 @@ std::string World::player() {
 
 void World::catchUp(const std::string& causedBy) {
     for (const std::string& call : phone.java.takeCalls()) {
-        tell("  calls " + call);
-        activity_.accept(call, causedBy);
+        const bool threw = phone.java.throwingMethods.contains(call.substr(0, call.find('(')));
+        tell("  calls " + call + (threw ? ", which throws" : ""));
+        activity_.accept(call, causedBy, threw);
     }
     for (Request& request : std::exchange(phone.server.waiting, {})) {
         tell("  asks for " + request.url);
@@ -96,7 +98,7 @@ void World::catchUp(const std::string& causedBy) {
     }
     if (phone.director().hasEnded()) {
         reached_.insert("quit");
-        restart();
+        restart(dice_.oneIn(2));
     }
     const std::string here = place();
     if (std::exchange(lastPlace_, here) != here) keepBackdrops();
@@ -138,6 +140,15 @@ void World::answerPictures(int count) {
     while (count > 0 && pictures_.letOneThrough(answer)) --count;
 }
 
+void World::letPaymentCallsThrow() {
+    // Those made so far did not.
+    catchUp();
+    auto& throwing = phone.java.throwingMethods;
+    throwing.clear();
+    if (dice_.oneIn(3)) throwing.insert("sendSms");
+    if (dice_.oneIn(3)) throwing.insert("purchaseWithConsume");
+}
+
 void World::giveJavaResult() {
     if (!activity_.isIdle()) activity_.giveOwedResult();
 }
@@ -160,6 +171,7 @@ void World::comeToRest() {
 
 void World::settleDebts() {
     writesFail = false;
+    phone.java.throwingMethods.clear();
     comeToRest();
     for (int round = 0; const auto creditor = accountant_.someCreditor(); ++round) {
         ASSERT_LT(round, kMostRounds) << "Account " << *creditor << " never gets its coins";

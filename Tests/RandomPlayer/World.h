@@ -18,19 +18,25 @@ namespace test {
 class World {
 public:
     World(Dice& dice, bool isTraced);
-    ~World() { stop(); }
+    ~World() {
+        backdrops_.clear();
+        phone.kill();
+    }
 
     // Hands on what the game has sent, and notes where it is. Starts a game that has quit again.
     void catchUp() { catchUp(player()); }
     void passFrames(int count);
-    // On another phone screen, perhaps.
-    void restart();
+    // On another phone screen, perhaps. In the same process, Java may still give the results of
+    // the messages that the run handed over.
+    void restart(bool inSameProcess = false);
 
     // Each does nothing when nothing waits.
     void answerRequest();
     void answerPictures(int count);
     void giveJavaResult();
     void callFromJava() { activity_.callUnasked(); }
+    // From now on, now and then, the calls that take a payment throw.
+    void letPaymentCallsThrow();
 
     // Lets replies and time run out.
     void comeToRest();
@@ -54,7 +60,6 @@ private:
     static std::string player();
     void catchUp(const std::string& causedBy);
     void start();
-    void stop();
     void keepBackdrops();
 
     Dice& dice_;

@@ -98,6 +98,15 @@ TEST_F(Credit, AReplyAboutAnotherAccountsRecordLeavesTheBalanceAlone) {
     EXPECT_EQ(account().money, 1000);
 }
 
+// At a high sale, a store package is worth more than an int holds.
+TEST_F(Credit, AReplyWithTheCoinsOfALargeRecordSettlesIt) {
+    logInWith("a,7,4294967294000,2");
+    server.expect("chargemoney?tranid=a&id=7&money=4294967294000&language=0&type=2")
+        .reply(R"({"status":1,"amount":4294967294000,"message":"Thanks","tranid":"a"})");
+    EXPECT_EQ(paid(), "");
+    EXPECT_EQ(account().money, 4294967295000);
+}
+
 TEST_F(Credit, AReplyWhileTheAppQuitsStillSettlesTheRecord) {
     logInWith("a,7,30,1");
     application().finishApp();
