@@ -7,7 +7,6 @@
 #include "Base/TextFieldLayer.h"
 #include "Core/Format.h"
 #include "Helper/FromJava.h"
-#include "Payment/StorePurchases.h"
 #include "RandomPlayer/Spoiling.h"
 
 namespace test {
@@ -75,16 +74,16 @@ void Hands::tapAt(Point point) {
     world_.catchUp();
 }
 
-void Hands::tapAPackage() {
-    std::vector<std::string> prices{"SMS 10K", "SMS 15K"};
-    for (const StoreProduct& product : kStoreProducts) prices.emplace_back(product.price);
+bool Hands::tapOneOf(const std::vector<std::string>& texts) {
     auto nodes = phone_.visibleNodes();
     std::erase_if(nodes, [&](Node* node) {
         const auto* label = dynamic_cast<Label*>(node);
         return !label || !label->isReachable() ||
-               std::ranges::find(prices, label->text()) == prices.end();
+               std::ranges::find(texts, label->text()) == texts.end();
     });
-    nodes.empty() ? tap() : tapAt(Phone::centreOf(dice_.among(nodes)));
+    if (nodes.empty()) return false;
+    tapAt(Phone::centreOf(dice_.among(nodes)));
+    return true;
 }
 
 void Hands::doubleTap() {
@@ -96,12 +95,20 @@ void Hands::doubleTap() {
 }
 
 void Hands::swipe(bool restsAtEnd) {
-    constexpr int kMoves = 4;
     const Point from = anywhere();
     Point to = anywhere();
     if (!dice_.oneIn(4)) to.x = from.x;
     if (dice_.oneIn(6)) to = {anywhere().x, from.y};
+    swipe(from, to, restsAtEnd);
+}
 
+void Hands::dragUp() {
+    constexpr float kMiddle = kCanvas.width / 2;
+    swipe({kMiddle, kCanvas.height / 4}, {kMiddle, kCanvas.height * 3 / 4}, true);
+}
+
+void Hands::swipe(Point from, Point to, bool restsAtEnd) {
+    constexpr int kMoves = 4;
     phone_.press(from);
     for (int i = 1; i <= kMoves; ++i) {
         phone_.move(from + (to - from) * (static_cast<float>(i) / kMoves));

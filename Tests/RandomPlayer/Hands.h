@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "RandomPlayer/World.h"
 #include "Res/Style.h"
@@ -19,10 +20,12 @@ public:
     void doubleTap();
     // Keeps clear of the title bar, and so mostly stays on the screen.
     void tapInPage() { tapAt(aim(kTitleBarBottom)); }
-    // A package in sight on the charge screen, or else anything.
-    void tapAPackage();
+    // A text in sight, if there is one.
+    bool tapOneOf(const std::vector<std::string>& texts);
     void drag() { swipe(true); }
     void fling() { swipe(false); }
+    // Brings what is further down the page into sight.
+    void dragUp();
     void turnWheel();
     // Presses, moves or lifts one finger, and leaves it so for the events that follow.
     void moveOneFinger();
@@ -44,6 +47,7 @@ private:
     Point anywhere();
     void tapAt(Point point);
     void swipe(bool restsAtEnd);
+    void swipe(Point from, Point to, bool restsAtEnd);
 
     Dice& dice_;
     World& world_;

@@ -1,5 +1,7 @@
 #include "RandomPlayer/ModelActivity.h"
 
+#include <algorithm>
+
 #include "Helper/FromJava.h"
 #include "Payment/StorePurchases.h"
 #include "RandomPlayer/Spoiling.h"
@@ -18,13 +20,13 @@ void ModelActivity::accept(const std::string& call, const std::string& player, b
     // Whether a call that threw had got as far as to give a result.
     const bool resultComes = !threw || dice_.oneIn(2);
     if (call.starts_with("getFBProfile(")) {
-        owed_.emplace_back([this] { reportLogin(); });
+        owed_.push_back({[this] { reportLogin(); }});
     } else if (call.starts_with("showAdvVideo(")) {
-        owed_.emplace_back([this] { reportVideo(); });
+        owed_.push_back({[this] { reportVideo(); }});
     } else if (call.starts_with("sendSms(")) {
         // Whether it leaves the phone is settled now: once it may be asked about, the payment
         // server must not change its mind.
-        const Sms sms{lastWordOf(call), someResult(), dice_.oneIn(10)};
+        const Sms sms{lastWordOf(call), someResult(), dice_.oneIn(10), isLate()};
         accountant_.noteTopUp(sms.id, player);
         if (sms.result == kSent) accountant_.noteTaken(sms.id);
         if (resultComes) smsOnTheWay_.push_back(sms);
@@ -32,11 +34,12 @@ void ModelActivity::accept(const std::string& call, const std::string& player, b
         const std::string product = lastWordOf(call);
         accountant_.noteStoreCall(product, player);
         if (resultComes) {
-            owed_.emplace_back([this, product] {
+            const auto give = [this, product] {
                 const int result = someResult();
                 if (result == StorePurchases::kPurchased) accountant_.noteStoreSale(product);
                 reportPurchase(product, result);
-            });
+            };
+            owed_.push_back({give, isLate()});
         }
     }
 }
@@ -67,31 +70,56 @@ void ModelActivity::reportVideo() {
     fromJava::showFullDelegate(dice_.oneIn(2) ? 3 : dice_.between(-1, 8));
 }
 
+bool ModelActivity::isIdle() const {
+    return std::ranges::all_of(owed_, &Owed::isLate) &&
+           std::ranges::all_of(smsOnTheWay_, &Sms::isLate);
+}
+
 void ModelActivity::giveOwedResult() {
     const int choice = dice_.between(0, static_cast<int>(owed_.size() + smsOnTheWay_.size()) - 1);
+    const auto isGiven = [this](const auto& owed) {
+        return !owed.isLate || dice_.oneIn(kLateness);
+    };
     if (choice < static_cast<int>(owed_.size())) {
-        dice_.takeFrom(owed_)();
+        const auto owed = owed_.begin() + choice;
+        if (!isGiven(*owed)) return;
+        const auto give = std::move(owed->give);
+        owed_.erase(owed);
+        give();
     } else {
-        reportSms();
+        const auto sms = smsOnTheWay_.begin() + (choice - static_cast<int>(owed_.size()));
+        if (!isGiven(*sms)) return;
+        const Sms given = *sms;
+        smsOnTheWay_.erase(sms);
+        report(given);
     }
 }
 
-// A result answers any message on its way, or none while every message has had its answer.
 void ModelActivity::reportSms() {
     if (smsOnTheWay_.empty()) {
-        if (!hasLostSmsResult_) fromJava::onSendSms(someResult());
+        // While every message has had its answer.
+        if (hasLostSmsResult_) return;
+        const int result = someResult();
+        tell_("  Java: an SMS result " + std::to_string(result) + " for no message");
+        fromJava::onSendSms(result);
         return;
     }
-    const Sms sms = dice_.takeFrom(smsOnTheWay_);
+    report(dice_.takeFrom(smsOnTheWay_));
+}
+
+void ModelActivity::report(const Sms& sms) {
     if (sms.isLost) {
         hasLostSmsResult_ = true;
     } else {
+        tell_("  Java: SMS result " + std::to_string(sms.result) + " for " + sms.id);
         fromJava::onSendSms(sms.result);
     }
 }
 
 void ModelActivity::reportPurchase(const std::string& product, int result) {
     const int kind = dice_.oneIn(8) ? dice_.between(-1, 4) : 1;
+    tell_("  Java: purchase result " + std::to_string(result) + " of kind " + std::to_string(kind) +
+          " for " + product);
     fromJava::onPurchase(kind, result, "receipt", product);
 }
 

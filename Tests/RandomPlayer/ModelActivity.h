@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RandomPlayer/Accountant.h"
@@ -11,14 +12,21 @@ namespace test {
 
 // The Java side. It owes one result for every login, video, SMS and purchase, and gives them in any
 // order; now and then the result of a message never comes. A call that threw may still have done
-// its work, and its result may still come. All results are posted, as from another thread.
+// its work, and its result may still come. The result of a payment may come late, after the player
+// has gone on and the game has come to rest, or in the next run of the process. All results are
+// posted, as from another thread.
 class ModelActivity {
 public:
-    ModelActivity(Dice& dice, Accountant& accountant) : dice_(dice), accountant_(accountant) {}
+    // `tell` adds to the story of the run.
+    ModelActivity(Dice& dice, Accountant& accountant, std::function<void(const std::string&)> tell)
+        : dice_(dice), accountant_(accountant), tell_(std::move(tell)) {}
 
     // `call` as RecordingJava writes it down; `player` is the account that caused it.
     void accept(const std::string& call, const std::string& player, bool threw);
-    bool isIdle() const { return owed_.empty() && smsOnTheWay_.empty(); }
+    // Late results may still come.
+    bool isIdle() const;
+    bool owesResults() const { return !owed_.empty() || !smsOnTheWay_.empty(); }
+    // Mostly not one that is late.
     void giveOwedResult();
     // The app has ended and its process goes on: only the results of messages still come, into the
     // next run.
@@ -34,23 +42,34 @@ public:
     void callUnasked();
 
 private:
-    void reportLogin();
-    void reportVideo();
-    void reportSms();
-    void reportPurchase(const std::string& product, int result);
-    int someResult() { return dice_.oneOf({1, 1, 1, 0, -1, 2}); }
-
-    Dice& dice_;
-    Accountant& accountant_;
-    std::vector<std::function<void()>> owed_;
+    struct Owed {
+        std::function<void()> give;
+        bool isLate = false;
+    };
     struct Sms {
         std::string id;
         int result;
         // Then the message may or may not have left the phone, as its result says.
         bool isLost;
+        bool isLate;
     };
     static constexpr int kSent = 1;
+    // A late result comes at one in so many chances to come.
+    static constexpr int kLateness = 40;
 
+    void reportLogin();
+    void reportVideo();
+    // One on its way, or else a result for no message.
+    void reportSms();
+    void report(const Sms& sms);
+    void reportPurchase(const std::string& product, int result);
+    int someResult() { return dice_.oneOf({1, 1, 1, 0, -1, 2}); }
+    bool isLate() { return dice_.oneIn(2); }
+
+    Dice& dice_;
+    Accountant& accountant_;
+    std::function<void(const std::string&)> tell_;
+    std::vector<Owed> owed_;
     // Those whose result is still to come.
     std::vector<Sms> smsOnTheWay_;
     // In this process. A result for no message could then be taken for the one that never came.

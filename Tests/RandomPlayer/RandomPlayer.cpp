@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Base/Dialog2Action.h"
+#include "Payment/StorePurchases.h"
 #include "RandomPlayer/Invariants.h"
 #include "Res/Res.h"
 #include "Screen/ChargeScreen.h"
 #include "Screen/CommentScreen.h"
 #include "Screen/CredentialsScreen.h"
+#include "Screen/LoginScreen.h"
+#include "Screen/MainScreen.h"
 #include "Utils/Settings.h"
 
 namespace test {
@@ -28,6 +31,8 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, bool isTraced)
         {"keyboard notice", 25, [this] { hands_.showOrHideKeyboard(); }},
         {"call from Java", 50, [this] { world_.callFromJava(); }},
         {"throwing Java", 5, [this] { world_.letPaymentCallsThrow(); }},
+        {"paying", 6, [this] { setOut(Errand::kPaying); }},
+        {"handing over", 6, [this] { setOut(Errand::kHandingOver); }},
         {"pictures", 50, [this] { world_.answerPictures(dice_.between(1, 8)); }},
         {"background", 10, [this] { visitBackground(); }},
         {"clock jump", 15, [this] { jumpClock(); }},
@@ -53,7 +58,7 @@ const RandomPlayer::Event& RandomPlayer::chooseEvent() {
     const Phone& phone = world_.phone;
     const bool isOnForm = phone.screen<ChargeScreen>() || phone.screen<CredentialsScreen>() ||
                           phone.screen<CommentScreen>();
-    if (phone.screen<ChargeScreen>() && !phone.dialog() && dice_.oneIn(4)) return paying_;
+    if (errand_ != Errand::kNone && dice_.oneIn(2)) return goingOn_;
     if (isOnForm && !phone.dialog() && dice_.oneIn(2)) return submitting_;
     const bool isAskedToQuit =
         phone.dialog<Dialog2Action>() && phone.shows(Res::getString(Text::QuitQuestion));
@@ -81,6 +86,48 @@ void RandomPlayer::goOnMeanwhile() {
 void RandomPlayer::submitForm() {
     hands_.fillInForm();
     hands_.tapInPage();
+}
+
+void RandomPlayer::setOut(Errand errand) {
+    errand_ = errand;
+    hasLoggedOut_ = false;
+    goOnWithErrand();
+}
+
+// One step: back to the main screen, to the profile page, and then to the charge screen and a
+// package, or to the logout and the login of whoever takes the phone.
+void RandomPlayer::goOnWithErrand() {
+    const Phone& phone = world_.phone;
+    const bool isPaying = errand_ == Errand::kPaying;
+    if (phone.dialog()) {
+        hands_.pressBack();
+    } else if (phone.screen<LoginScreen>()) {
+        hasLoggedOut_ = true;
+        hands_.fillInForm();
+        if (!hands_.tapOneOf({Res::getString(Text::Login)})) hands_.tapInPage();
+    } else if (phone.screen<ChargeScreen>() && isPaying) {
+        std::vector<std::string> prices{"SMS 10K", "SMS 15K"};
+        for (const StoreProduct& product : kStoreProducts) prices.emplace_back(product.price);
+        // Or a tab, perhaps.
+        if (!hands_.tapOneOf(prices)) {
+            hands_.tapInPage();
+        } else if (dice_.oneIn(2)) {
+            errand_ = Errand::kNone;
+        }
+    } else if (world_.place() == "ProfileLayer") {
+        const Text row = isPaying ? Text::Charge : Text::Logout;
+        if (!hands_.tapOneOf({Res::getString(row)})) hands_.dragUp();
+    } else if (phone.screen<MainScreen>()) {
+        if (hasLoggedOut_) {
+            // Whoever has taken the phone may have done so to buy coins.
+            errand_ = dice_.oneIn(2) ? Errand::kPaying : Errand::kNone;
+            hasLoggedOut_ = false;
+        } else if (!hands_.tapOneOf({Res::getString(Text::Profile)})) {
+            hands_.tap();
+        }
+    } else {
+        hands_.pressBack();
+    }
 }
 
 void RandomPlayer::visitBackground() {

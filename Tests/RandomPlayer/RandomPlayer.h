@@ -34,6 +34,12 @@ private:
     void playOneEvent();
     void goOnMeanwhile();
     void submitForm();
+    // Left to chance, a player would seldom pay twice, as taps seek what has seldom been tapped,
+    // and would hardly ever log out and in again. So the player sets out on these errands, and
+    // goes on with one now and then until it is done.
+    enum class Errand { kNone, kPaying, kHandingOver };
+    void setOut(Errand errand);
+    void goOnWithErrand();
     void visitBackground();
     // Half of the time without the saved login, which would hurry past the login screen; half of
     // the time in the same process.
@@ -48,8 +54,10 @@ private:
     std::vector<Event> events_;
     // For the forms that chance would hardly ever send.
     Event submitting_{"submitting", 0, [this] { submitForm(); }};
-    // Taps seek what has seldom been tapped, and a player seldom pays twice.
-    Event paying_{"paying", 0, [this] { hands_.tapAPackage(); }};
+    Event goingOn_{"going on with an errand", 0, [this] { goOnWithErrand(); }};
+    Errand errand_ = Errand::kNone;
+    // On this errand.
+    bool hasLoggedOut_ = false;
     // Left to chance, a run would be mostly starts.
     Event staying_{"not quitting", 0, [this] { hands_.pressBack(); }};
     long eventCount_ = 0;

@@ -145,12 +145,12 @@ void World::letPaymentCallsThrow() {
     catchUp();
     auto& throwing = phone.java.throwingMethods;
     throwing.clear();
-    if (dice_.oneIn(3)) throwing.insert("sendSms");
-    if (dice_.oneIn(3)) throwing.insert("purchaseWithConsume");
+    if (dice_.oneIn(2)) throwing.insert("sendSms");
+    if (dice_.oneIn(2)) throwing.insert("purchaseWithConsume");
 }
 
 void World::giveJavaResult() {
-    if (!activity_.isIdle()) activity_.giveOwedResult();
+    if (activity_.owesResults()) activity_.giveOwedResult();
 }
 
 void World::comeToRest() {

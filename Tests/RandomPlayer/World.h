@@ -66,7 +66,7 @@ private:
     bool isTraced_;
     Accountant accountant_;
     ModelServer server_{dice_, accountant_};
-    ModelActivity activity_{dice_, accountant_};
+    ModelActivity activity_{dice_, accountant_, [this](const std::string& line) { tell(line); }};
     PictureGate pictures_{phone.server};
     std::set<std::string> reached_;
     std::string lastPlace_;
