@@ -101,7 +101,9 @@ void RandomPlayer::goOnWithErrand() {
     const bool isPaying = errand_ == Errand::kPaying;
     if (phone.dialog()) {
         hands_.pressBack();
-    } else if (phone.screen<LoginScreen>()) {
+        return;
+    }
+    if (phone.screen<LoginScreen>()) {
         hasLoggedOut_ = true;
         hands_.fillInForm();
         if (!hands_.tapOneOf({Res::getString(Text::Login)})) hands_.tapInPage();
