@@ -26,7 +26,7 @@ void askBehindSpinner(const Query& query, const DataLoader::ReplyCallback& onRep
 
 }  // namespace
 
-engine::HostLocal<bool> TopUpSender::earlierRunsMayAnswer;
+engine::ProcessLocal<bool> TopUpSender::earlierRunsMayAnswer;
 
 TopUpSender::TopUpSender(Ledger& ledger, TopUpPolling& polling)
     : ledger(ledger), polling(polling), mayHearOfOtherMessages(*earlierRunsMayAnswer) {}

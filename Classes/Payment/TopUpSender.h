@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/RunLocal.h"
 #include "Helper/GameHelper.h"
 #include "Payment/Ledger.h"
 #include "Payment/Protocol.h"
 #include "Payment/TopUpPolling.h"
-#include "Services/HostLocal.h"
 
 // Sends SMS and card top-ups. Each is recorded before it goes out, with its own id and payer, so
 // that neither a lost reply, the end of the app, another top-up nor another login can change them.
@@ -56,5 +56,5 @@ private:
     // after a call that threw, and after an earlier run of this process that ended with a result
     // awaited or after such a call. From then on, results that all say not sent remove nothing.
     bool mayHearOfOtherMessages;
-    static engine::HostLocal<bool> earlierRunsMayAnswer;
+    static engine::ProcessLocal<bool> earlierRunsMayAnswer;
 };

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-CleanUps atEnd;
+CleanUps atEndOfTheRun;
+CleanUps atEndOfTheProcess;
 
 }  // namespace
 
@@ -18,11 +19,19 @@ void CleanUps::run() {
 }
 
 void atEndOfRun(std::function<void()> cleanUp) {
-    atEnd.add(std::move(cleanUp));
+    atEndOfTheRun.add(std::move(cleanUp));
 }
 
 void endRun() {
-    atEnd.run();
+    atEndOfTheRun.run();
+}
+
+void atEndOfProcess(std::function<void()> cleanUp) {
+    atEndOfTheProcess.add(std::move(cleanUp));
+}
+
+void endProcess() {
+    atEndOfTheProcess.run();
 }
 
 }  // namespace engine

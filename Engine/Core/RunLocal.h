@@ -44,4 +44,13 @@ private:
 template <class T>
 using RunLocal = ScopedStatic<T, atEndOfRun>;
 
+// Main thread. A process just ends; these clean-ups are for a test that stands for a new process.
+void atEndOfProcess(std::function<void()> cleanUp);
+void endProcess();
+
+// Lasts as long as the process, across the runs of the engine in it. The host's Java side may go on
+// calling after a run has ended, into the next run, and what the game knows of that lasts as long.
+template <class T>
+using ProcessLocal = ScopedStatic<T, atEndOfProcess>;
+
 }  // namespace engine

@@ -32,8 +32,7 @@ struct Services {
     Deployment deployment;
 };
 
-// Null takes them away again. They must outlast the Director. What was local to the host of the
-// services before (HostLocal) ends.
+// Null takes them away again. They must outlast the Director.
 void installServices(Services* installed);
 Services& services();
 

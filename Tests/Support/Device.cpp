@@ -4,6 +4,7 @@
 
 #include "Core/Log.h"
 #include "Core/ResourceFolder.h"
+#include "Core/RunLocal.h"
 #include "Support/Camera.h"
 #include "Widgets/InView.h"
 
@@ -45,6 +46,7 @@ Device::~Device() {
     powerOff();
     engine::setLogSink({});
     engine::installServices(nullptr);
+    engine::endProcess();
     EXPECT_THAT(warnings_, testing::IsEmpty()) << "Unexpected warnings";
     EXPECT_EQ(engine::Counted::liveCount(), objectsAtStart_) << "Counted objects were leaked";
 }
@@ -59,8 +61,7 @@ void Device::powerOff() {
 }
 
 void Device::endProcess() {
-    engine::installServices(nullptr);
-    engine::installServices(&services);
+    engine::endProcess();
 }
 
 void Device::advance(double seconds) {

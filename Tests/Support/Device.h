@@ -77,7 +77,7 @@ protected:
     void powerOn();
     // Requests under way are never answered; the stores and the files stay.
     void powerOff();
-    // What the host kept across runs goes: the next start is in a new process.
+    // What the process kept across runs goes: the next start is in a new process.
     void endProcess();
 
 private:

@@ -307,6 +307,9 @@ TEST_F(TopUp, AResultWhileNoneIsAwaitedLeavesTheNextOverlappingMessagesToBeAsked
              sendSms(0);
              phone.endApp();
              phone.startLoggedIn();
+             // A result reaches the new run once it has sent a message.
+             sendSms(1);
+             smsResult(1);
          }},
     };
     for (const auto& [name, strayResultAfter] : strayResultsAfter) {
