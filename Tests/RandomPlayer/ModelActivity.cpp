@@ -95,25 +95,16 @@ void ModelActivity::giveOwedResult() {
     }
 }
 
+// Java gives at most one result for each message. A result for none would be taken for that of a
+// message handed over before it is run, and nothing could tell the two apart.
 void ModelActivity::reportSms() {
-    if (smsOnTheWay_.empty()) {
-        // While every message has had its answer.
-        if (hasLostSmsResult_) return;
-        const int result = someResult();
-        tell_("  Java: an SMS result " + std::to_string(result) + " for no message");
-        fromJava::onSendSms(result);
-        return;
-    }
-    report(dice_.takeFrom(smsOnTheWay_));
+    if (!smsOnTheWay_.empty()) report(dice_.takeFrom(smsOnTheWay_));
 }
 
 void ModelActivity::report(const Sms& sms) {
-    if (sms.isLost) {
-        hasLostSmsResult_ = true;
-    } else {
-        tell_("  Java: SMS result " + std::to_string(sms.result) + " for " + sms.id);
-        fromJava::onSendSms(sms.result);
-    }
+    if (sms.isLost) return;
+    tell_("  Java: SMS result " + std::to_string(sms.result) + " for " + sms.id);
+    fromJava::onSendSms(sms.result);
 }
 
 void ModelActivity::reportPurchase(const std::string& product, int result) {

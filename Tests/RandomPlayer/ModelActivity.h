@@ -35,7 +35,6 @@ public:
     void dropOwedResults() {
         owed_.clear();
         smsOnTheWay_.clear();
-        hasLostSmsResult_ = false;
     }
 
     // Any of the seven callbacks, asked for or not.
@@ -59,7 +58,7 @@ private:
 
     void reportLogin();
     void reportVideo();
-    // One on its way, or else a result for no message.
+    // That of one on its way, if any.
     void reportSms();
     void report(const Sms& sms);
     void reportPurchase(const std::string& product, int result);
@@ -72,8 +71,6 @@ private:
     std::vector<Owed> owed_;
     // Those whose result is still to come.
     std::vector<Sms> smsOnTheWay_;
-    // In this process. A result for no message could then be taken for the one that never came.
-    bool hasLostSmsResult_ = false;
 };
 
 }  // namespace test
