@@ -39,7 +39,7 @@ public:
     void startAtHome(const JsonMembers& changesToReply = {});
     // Ends the app wherever it is. Its process goes on, and Java may still call into the next run.
     void endApp();
-    // Ends the app and its process: Java has forgotten what it was given.
+    // Ends the app and its process. A test gives no result after it of what Java was given before.
     void kill();
     // Ends the app and starts it again in the same process.
     void restart();
