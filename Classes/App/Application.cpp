@@ -34,6 +34,8 @@ Application* Application::getInstance() {
 }
 
 void Application::startApp() {
+    // A store result of an earlier run in this process may come at once.
+    IAVN::getInstance();
     idAds = GameUtil::getIdAdv();
     loadDeviceId();
     loadLanguage();

@@ -41,12 +41,12 @@ void showFullDelegate(int result) {
 
 void onSendSms(int result) {
     engine::logDebug("Adv: _onSendSms0");
-    engine::postToMain([=] { GameHelper::onSendSms(result); });
+    engine::postToMainAcrossRuns([=] { GameHelper::onSendSms(result); });
 }
 
 void onPurchase(int kind, int result, const std::string& text1, const std::string& text2) {
     engine::logDebug("IA: onPurchase");
-    engine::postToMain([=] { IAHelper::onPurchase(kind, result, text1, text2); });
+    engine::postToMainAcrossRuns([=] { IAHelper::onPurchase(kind, result, text1, text2); });
 }
 
 }  // namespace fromJava

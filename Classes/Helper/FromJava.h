@@ -3,7 +3,8 @@
 #include <string>
 
 // What the exports do once their arguments are native values. Safe on any thread: each hands its
-// work to the main thread.
+// work to the main thread. A payment's result that comes as a run ends, or between runs, is taken
+// by the next run of the process; the others may be dropped with their run.
 namespace fromJava {
 
 void showHideKeyboard(bool show, int height);

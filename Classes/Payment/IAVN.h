@@ -15,7 +15,7 @@
 //     TopUpSender -> pending list -> TopUpPolling -> paid list -> Crediting -> game server
 //                                  StorePurchases ->
 //
-// Made on first use and kept until the run ends; main thread only.
+// Made as the app starts and kept until the run ends; main thread only.
 class IAVN {
 public:
     static IAVN* getInstance() { return &*mInstance; }

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/RunLocal.h"
 #include "Payment/Crediting.h"
 #include "Payment/IADelegate.h"
 #include "Payment/Ledger.h"
@@ -22,12 +24,13 @@ inline constexpr std::array<StoreProduct, 3> kStoreProducts{{
 }};
 
 // Buys from the store and queues what it reports as bought, for the account that ordered it. It
-// lasts as long as the run, because a result may come long after the charge screen has been closed.
-// A result carries no id but its product, so two calls for one product cannot be told apart.
-// Main thread only.
+// takes the store's results from the start of the run. A result may come long after the charge
+// screen has been closed, and after the app has ended and started again in the same process, so
+// what it knows of the calls lasts as long as the process. A result carries no id but its product,
+// so two calls for one product cannot be told apart. Main thread only.
 class StorePurchases : public IADelegate {
 public:
-    StorePurchases(Ledger& ledger, Crediting& crediting) : ledger(ledger), crediting(crediting) {}
+    StorePurchases(Ledger& ledger, Crediting& crediting);
 
     void buy(const StoreProduct& product, const std::string& payer);
     void onResultWithConsume(int result, const std::string& text1,
@@ -41,14 +44,18 @@ private:
         bool awaitsResult = true;
         bool hasResult = false;
     };
+    struct Calls {
+        // Those of every run of the process that reached the store or threw, oldest first.
+        std::vector<Call> made;
+        // Of the last purchase call, whatever became of it: the payer of a result that finds no
+        // call.
+        std::string lastPayer;
+    };
 
-    // Gives the payer.
-    std::string closeCall(const std::string& productId);
+    // Gives the payer, if there is one.
+    std::optional<std::string> closeCall(const std::string& productId);
 
     Ledger& ledger;
     Crediting& crediting;
-    // Those of this run that reached the store or threw, oldest first.
-    std::vector<Call> calls;
-    // Of the last purchase call, whatever became of it: the payer of a result that finds no call.
-    std::string lastPayer;
+    static engine::ProcessLocal<Calls> calls;
 };

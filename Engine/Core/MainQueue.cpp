@@ -1,5 +1,7 @@
 #include "Core/MainQueue.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -7,7 +9,11 @@
 namespace engine {
 namespace {
 
-using Tasks = std::vector<std::function<void()>>;
+struct Task {
+    std::function<void()> run;
+    bool outlivesRun;
+};
+using Tasks = std::vector<Task>;
 
 struct Queue {
     std::mutex mutex;
@@ -20,24 +26,41 @@ Queue& queue() {
     return instance;
 }
 
-Tasks takeTasks() {
+void post(Task task) {
     const std::lock_guard lock(queue().mutex);
-    return std::exchange(queue().tasks, {});
+    queue().tasks.push_back(std::move(task));
 }
 
 }  // namespace
 
 void postToMain(std::function<void()> task) {
-    const std::lock_guard lock(queue().mutex);
-    queue().tasks.push_back(std::move(task));
+    post({std::move(task), false});
+}
+
+void postToMainAcrossRuns(std::function<void()> task) {
+    post({std::move(task), true});
 }
 
 void runPostedTasks() {
-    for (const auto& task : takeTasks()) task();
+    Tasks tasks;
+    {
+        const std::lock_guard lock(queue().mutex);
+        tasks = std::exchange(queue().tasks, {});
+    }
+    for (const Task& task : tasks) task.run();
 }
 
 void dropPostedTasks() {
-    takeTasks();
+    Tasks dropped;
+    {
+        const std::lock_guard lock(queue().mutex);
+        Tasks& tasks = queue().tasks;
+        const auto firstDropped = std::stable_partition(
+            tasks.begin(), tasks.end(), [](const Task& task) { return task.outlivesRun; });
+        dropped.assign(std::make_move_iterator(firstDropped), std::make_move_iterator(tasks.end()));
+        tasks.erase(firstDropped, tasks.end());
+    }
+    // What they hold goes outside the lock, as it might post.
 }
 
 }  // namespace engine

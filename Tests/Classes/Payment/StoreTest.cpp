@@ -14,7 +14,26 @@ using testing::MatchesRegex;
 
 const std::string kPackage = "com.quillon.kickora.package";
 
-using StorePurchase = PaymentTest;
+enum class Made { kAwaited, kThrew, kMissing };
+
+struct Buy {
+    int payer, package;
+    Made made = Made::kAwaited;
+};
+
+struct StorePurchase : PaymentTest {
+    // Each with its payer logged in, on the phone as it is.
+    void buy(const std::vector<Buy>& buys) {
+        for (const auto& [payer, package, made] : buys) {
+            if (made == Made::kThrew) java.throwingMethods = {"purchaseWithConsume"};
+            if (made == Made::kMissing) java.missingMethods = {"purchaseWithConsume"};
+            logIn(payer);
+            payment().buyFromStore(package);
+            java.throwingMethods.clear();
+            java.missingMethods.clear();
+        }
+    }
+};
 
 TEST_F(StorePurchase, IsWorthItsPackageAtTheCurrentSale) {
     const struct {
@@ -27,7 +46,8 @@ TEST_F(StorePurchase, IsWorthItsPackageAtTheCurrentSale) {
     };
     for (const auto& [saleOff, product, coins] : cases) {
         application().saleOff = saleOff;
-        payment().buyFromStore(0);
+        // A product that the store does not sell is taken for that of the open order.
+        payment().buyFromStore(product == "9" ? 0 : std::stoi(product) - 1);
         storeResult(1, kPackage + product);
         const std::string id = "device1" + now();
         phone.advance(kTick);
@@ -94,56 +114,150 @@ TEST_F(StorePurchase, AResultAfterACallThatThrewGoesToItsBuyer) {
     EXPECT_THAT(paid(), MatchesRegex("device1[0-9]+,9,400000,2;device1[0-9]+,7,200000,2"));
 }
 
+// Newest first, and each id as "d".
+std::string paidAsSeen(const std::string& paid) {
+    return std::regex_replace(paid, std::regex("device1[0-9]+"), "d");
+}
+
 // A result names its product and nothing else: it belongs to a call for that product, also when
 // that call threw, and never closes another product's order.
-TEST_F(StorePurchase, AResultOfACallThatThrewReachesItsBuyerWhoeverBoughtSince) {
-    struct Buy {
-        int payer, package;
-        bool throws;
-    };
+TEST_F(StorePurchase, AResultReachesTheBuyerOfACallForItsProductWhoeverBoughtSince) {
+    const auto threw = Made::kThrew;
     const struct {
         const char* name;
         std::vector<Buy> buys;
         std::vector<std::pair<int, std::string>> results;
         std::string paidAfter;
     } cases[] = {
-        {"its late result after another buyer's own",
-         {{7, 0, true}, {8, 1, false}},
+        {"the late result of a call that threw, after another buyer's own",
+         {{7, 0, threw}, {8, 1}},
          {{1, "2"}, {1, "1"}},
          "d,7,200000,2;d,8,400000,2"},
         {"its result before that of an earlier order of another product",
-         {{7, 0, false}, {8, 2, true}},
+         {{7, 0}, {8, 2, threw}},
          {{1, "3"}, {1, "1"}},
          "d,7,200000,2;d,8,1000000,2"},
         {"its failure before that of an earlier order of another product",
-         {{7, 0, false}, {8, 2, true}},
+         {{7, 0}, {8, 2, threw}},
          {{0, "3"}, {1, "1"}},
          "d,7,200000,2"},
         {"a second result for a product whose call has had one",
-         {{7, 0, false}, {8, 1, false}},
+         {{7, 0}, {8, 1}},
          {{1, "1"}, {1, "1"}, {1, "2"}},
          "d,8,400000,2;d,7,200000,2;d,7,200000,2"},
         {"one result for each of two thrown calls",
-         {{7, 0, true}, {8, 1, true}, {9, 0, false}},
+         {{7, 0, threw}, {8, 1, threw}, {9, 0}},
          {{1, "1"}, {1, "2"}, {1, "1"}},
          "d,7,200000,2;d,8,400000,2;d,9,200000,2"},
+        {"the call that awaits its result before a newer one that threw",
+         {{8, 0}, {7, 0, threw}},
+         {{1, "1"}, {1, "1"}},
+         "d,7,200000,2;d,8,200000,2"},
+        {"no product: the newest call that awaits its result, not a newer one that threw",
+         {{7, 0}, {8, 1, threw}},
+         {{1, ""}, {1, "2"}},
+         "d,8,400000,2;d,7,0,2"},
+        {"no product and no call that awaits its result: the buyer of the last call",
+         {{8, 1}, {7, 0, threw}, {9, 2, Made::kMissing}},
+         {{1, "2"}, {1, ""}},
+         "d,9,0,2;d,8,400000,2"},
+        {"a product that no call asked for: no other product's call",
+         {{7, 0}},
+         {{1, "3"}, {1, "1"}},
+         "d,7,200000,2"},
     };
     for (const auto& [name, buys, results, paidAfter] : cases) {
         SCOPED_TRACE(name);
-        for (const auto& [payer, package, throws] : buys) {
-            if (throws) java.throwingMethods = {"purchaseWithConsume"};
-            logIn(payer);
-            payment().buyFromStore(package);
-            java.throwingMethods.clear();
+        buy(buys);
+        for (const auto& [result, product] : results) {
+            storeResult(result, product.empty() ? "" : kPackage + product);
         }
+        EXPECT_EQ(paidAsSeen(paid()), paidAfter);
+
+        phone.takeWarnings();
+        phone.kill();
+        paid().clear();
+        phone.startLoggedIn();
+    }
+}
+
+// The app ends and starts again in the same process, with the store's screen open, say. The store
+// has taken the payment before it reports it, so the calls of the run before are the only record.
+TEST_F(StorePurchase, AResultOfTheRunBeforeReachesItsBuyer) {
+    const struct {
+        const char* name;
+        std::vector<Buy> before, after;
+        std::vector<std::pair<int, std::string>> results;
+        std::string paidAfter;
+    } cases[] = {
+        {"before the new run buys", {{7, 0}}, {}, {{1, "1"}}, "d,7,200000,2"},
+        {"after another buyer's order of another product",
+         {{7, 0}},
+         {{8, 1}},
+         {{1, "1"}, {1, "2"}},
+         "d,8,400000,2;d,7,200000,2"},
+        {"its failure, which leaves the other buyer's order open",
+         {{7, 0}},
+         {{8, 1}, {9, 1, Made::kThrew}},
+         {{0, "1"}, {1, "2"}, {1, "2"}},
+         "d,9,400000,2;d,8,400000,2"},
+        {"of a call that threw, after the other buyer's own",
+         {{7, 2, Made::kThrew}},
+         {{8, 2}},
+         {{1, "3"}, {1, "3"}},
+         "d,7,1000000,2;d,8,1000000,2"},
+    };
+    for (const auto& [name, before, after, results, paidAfter] : cases) {
+        SCOPED_TRACE(name);
+        buy(before);
+        phone.restart();
+        buy(after);
         for (const auto& [result, product] : results) storeResult(result, kPackage + product);
-        // Newest first.
-        EXPECT_EQ(std::regex_replace(paid(), std::regex("device1[0-9]+"), "d"), paidAfter);
+        EXPECT_EQ(paidAsSeen(paid()), paidAfter);
 
         phone.kill();
         paid().clear();
         phone.startLoggedIn();
     }
+}
+
+TEST_F(StorePurchase, OneOfTheRunBeforeIsCreditedWhenItsBuyerLogsIn) {
+    payment().buyFromStore(0);
+    phone.restart();
+    storeResult(1, kPackage + "1");
+    const std::string id = "device1" + now();
+    logIn(8);
+    phone.advance(kTick);
+    EXPECT_TRUE(server.waiting.empty());
+
+    logIn(7);
+    phone.advance(kTick);
+    server.expect("chargemoney?tranid=" + id + "&id=7&money=200000&language=0&type=2")
+        .reply(credit(1, id));
+    phone.advance(kTick);
+    EXPECT_EQ(paid(), "");
+}
+
+// Java posts its result to the main thread, which may end its run first.
+TEST_F(StorePurchase, AResultGivenAsTheRunEndsOrBetweenRunsIsTakenByTheNext) {
+    buy({{7, 0}, {8, 1}});
+    fromJava::onPurchase(1, 1, "", kPackage + "1");
+    phone.endApp();
+    fromJava::onPurchase(1, 1, "", kPackage + "2");
+    phone.start();
+    phone.advance(kTick);
+    EXPECT_EQ(paidAsSeen(paid()), "d,8,400000,2;d,7,200000,2");
+}
+
+// What the calls of a process were is gone with it.
+TEST_F(StorePurchase, AResultAfterTheProcessHasEndedIsNotKnownToTheApp) {
+    payment().buyFromStore(0);
+    phone.kill();
+    phone.startLoggedIn();
+    storeResult(1, kPackage + "1");
+    EXPECT_EQ(paid(), "");
+    EXPECT_THAT(phone.takeWarnings(),
+                ElementsAre("A store purchase that no call of this process made is not recorded"));
 }
 
 struct Listener : IADelegate {

@@ -83,5 +83,25 @@ TEST(Run, NothingOfItRunsAfterItsEndOrIsLeftForTheNextOne) {
     EXPECT_EQ(*score, 0);
 }
 
+TEST(Run, TasksPostedAcrossRunsThatItLeavesRunInTheNextInTheirOrder) {
+    std::string trace;
+    {
+        Stage stage;
+        postToMainAcrossRuns([&] { trace += 'a'; });
+        postToMain([&] { trace += 'x'; });
+        stage.advance(Stage::kFrame);
+        postToMainAcrossRuns([&] { trace += 'b'; });
+        stage.director().end();
+        stage.advance(Stage::kFrame);
+        postToMainAcrossRuns([&] { trace += 'c'; });
+        postToMain([&] { trace += 'y'; });
+    }
+    EXPECT_EQ(trace, "ax");
+    postToMainAcrossRuns([&] { trace += 'd'; });
+    Stage next;
+    next.advance(Stage::kFrame);
+    EXPECT_EQ(trace, "axbcd");
+}
+
 }  // namespace
 }  // namespace test
