@@ -9,13 +9,8 @@
 namespace {
 
 std::int64_t coinsFor(const std::string& productId) {
-    const auto* product = std::ranges::find(kStoreProducts, productId, &StoreProduct::id);
-    if (product == kStoreProducts.end()) return 0;
-    return std::max<std::int64_t>(application().withSale(product->coins), 0);
-}
-
-bool isSold(const std::string& productId) {
-    return std::ranges::find(kStoreProducts, productId, &StoreProduct::id) != kStoreProducts.end();
+    const StoreProduct* product = findStoreProduct(productId);
+    return product ? std::max<std::int64_t>(application().withSale(product->coins), 0) : 0;
 }
 
 }  // namespace
@@ -44,7 +39,7 @@ void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*
     if (result != kPurchased) return;
     if (!payer) {
         // Its call was made by an earlier process, and what was known of it ended there.
-        if (isSold(productId)) {
+        if (findStoreProduct(productId)) {
             engine::logWarning(
                 "A store purchase that no call of this process made is not recorded");
         }
@@ -73,7 +68,7 @@ std::optional<std::string> StorePurchases::closeCall(const std::string& productI
     Call* call = newest([&](const Call& c) { return isForProduct(c) && isAwaited(c); });
     if (!call) call = newest([&](const Call& c) { return isForProduct(c) && !c.hasResult; });
     if (!call) call = newest(isForProduct);
-    if (!call && isSold(productId)) return std::nullopt;
+    if (!call && findStoreProduct(productId)) return std::nullopt;
     if (!call) call = newest(isAwaited);
     if (call) {
         call->hasResult = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,12 @@ inline constexpr std::array<StoreProduct, 3> kStoreProducts{{
     {"com.quillon.kickora.package2", "1.99$", 400'000},
     {"com.quillon.kickora.package3", "4.99$", 1'000'000},
 }};
+
+// Null for a product that the store does not sell.
+inline const StoreProduct* findStoreProduct(const std::string& id) {
+    const auto* product = std::ranges::find(kStoreProducts, id, &StoreProduct::id);
+    return product == kStoreProducts.end() ? nullptr : product;
+}
 
 // Buys from the store and queues what it reports as bought, for the account that ordered it. It
 // takes the store's results from the start of the run. A result may come long after the charge

@@ -26,6 +26,11 @@ Queue& queue() {
     return instance;
 }
 
+Tasks takeTasks() {
+    const std::lock_guard lock(queue().mutex);
+    return std::exchange(queue().tasks, {});
+}
+
 void post(Task task) {
     const std::lock_guard lock(queue().mutex);
     queue().tasks.push_back(std::move(task));
@@ -42,12 +47,7 @@ void postToMainAcrossRuns(std::function<void()> task) {
 }
 
 void runPostedTasks() {
-    Tasks tasks;
-    {
-        const std::lock_guard lock(queue().mutex);
-        tasks = std::exchange(queue().tasks, {});
-    }
-    for (const Task& task : tasks) task.run();
+    for (const Task& task : takeTasks()) task.run();
 }
 
 void dropPostedTasks() {
@@ -61,6 +61,10 @@ void dropPostedTasks() {
         tasks.erase(firstDropped, tasks.end());
     }
     // What they hold goes outside the lock, as it might post.
+}
+
+void dropAllPostedTasks() {
+    const Tasks dropped = takeTasks();
 }
 
 }  // namespace engine

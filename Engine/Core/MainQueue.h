@@ -14,7 +14,9 @@ void postToMainAcrossRuns(std::function<void()> task);
 
 // Main thread: runs the tasks posted so far. Those that they post wait for the next call.
 void runPostedTasks();
-// Main thread, as a run ends.
+// Main thread, as a run ends: all but those posted across runs.
 void dropPostedTasks();
+// Main thread, for a test that stands for a new process: all of them.
+void dropAllPostedTasks();
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Core/MainQueue.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,7 @@ void atEndOfProcess(std::function<void()> cleanUp) {
 
 void endProcess() {
     atEndOfTheProcess.run();
+    dropAllPostedTasks();
 }
 
 }  // namespace engine

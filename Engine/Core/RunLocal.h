@@ -45,6 +45,7 @@ template <class T>
 using RunLocal = ScopedStatic<T, atEndOfRun>;
 
 // Main thread. A process just ends; these clean-ups are for a test that stands for a new process.
+// Its end also drops whatever was posted to the main thread.
 void atEndOfProcess(std::function<void()> cleanUp);
 void endProcess();
 

@@ -20,6 +20,7 @@ public:
     void doubleTap();
     // Keeps clear of the title bar, and so mostly stays on the screen.
     void tapInPage() { tapAt(aim(kTitleBarBottom)); }
+    void tapAt(Point point);
     // A text in sight, if there is one.
     bool tapOneOf(const std::vector<std::string>& texts);
     void drag() { swipe(true); }
@@ -45,7 +46,6 @@ private:
 
     Point aim(float top = kCanvas.height);
     Point anywhere();
-    void tapAt(Point point);
     void swipe(bool restsAtEnd);
     void swipe(Point from, Point to, bool restsAtEnd);
 

@@ -33,13 +33,15 @@ void ModelActivity::accept(const std::string& call, const std::string& player, b
     } else if (call.starts_with("purchaseWithConsume(")) {
         const std::string product = lastWordOf(call);
         accountant_.noteStoreCall(product, player);
+        ++storeCalls_;
+        if (threw) ++thrownStoreCalls_;
         if (resultComes) {
             const auto give = [this, product] {
                 const int result = someResult();
                 if (result == StorePurchases::kPurchased) accountant_.noteStoreSale(product);
                 reportPurchase(product, result);
             };
-            owed_.push_back({give, isLate()});
+            owed_.push_back({give, isLate(), player, run_});
         }
     }
 }
@@ -54,10 +56,19 @@ void ModelActivity::callUnasked() {
         case 3: return reportLogin();
         case 4: return reportVideo();
         case 5: return reportSms();
-        // The store sells only what was ordered.
-        default:
-            return either ? reportPurchase(text, someResult())
-                          : reportPurchase(dice_.among(kStoreProducts).id, dice_.oneOf({0, -1, 2}));
+        default: return reportUnaskedPurchase(either ? text : dice_.among(kStoreProducts).id);
+    }
+}
+
+// The store sells only what was ordered. A result carries no id but its product, so one that was
+// not asked for would take a call whose result is still to come, and nothing could tell the two
+// apart. While one is owed, only results of a kind that no call takes come unasked.
+void ModelActivity::reportUnaskedPurchase(const std::string& product) {
+    const int result = findStoreProduct(product) ? dice_.oneOf({0, -1, 2}) : someResult();
+    if (owesStoreResult()) {
+        reportPurchase(product, result, dice_.oneOf({0, 2}));
+    } else {
+        reportPurchase(product, result);
     }
 }
 
@@ -82,17 +93,45 @@ void ModelActivity::giveOwedResult() {
     };
     if (choice < static_cast<int>(owed_.size())) {
         const auto owed = owed_.begin() + choice;
-        if (!isGiven(*owed)) return;
-        const auto give = std::move(owed->give);
-        owed_.erase(owed);
-        give();
+        if (isGiven(*owed)) give(owed);
     } else {
         const auto sms = smsOnTheWay_.begin() + (choice - static_cast<int>(owed_.size()));
-        if (!isGiven(*sms)) return;
-        const Sms given = *sms;
-        smsOnTheWay_.erase(sms);
-        report(given);
+        if (isGiven(*sms)) give(sms);
     }
+}
+
+void ModelActivity::givePaymentResult() {
+    std::vector<int> purchases;
+    for (int i = 0; i < static_cast<int>(owed_.size()); ++i) {
+        if (!owed_[i].buyer.empty()) purchases.push_back(i);
+    }
+    const int count = static_cast<int>(purchases.size() + smsOnTheWay_.size());
+    if (count == 0) return;
+    const int choice = dice_.between(0, count - 1);
+    if (choice < static_cast<int>(purchases.size())) {
+        give(owed_.begin() + purchases[choice]);
+    } else {
+        give(smsOnTheWay_.begin() + (choice - static_cast<int>(purchases.size())));
+    }
+}
+
+void ModelActivity::give(std::vector<Owed>::iterator owed) {
+    const std::string& buyer = owed->buyer;
+    if (!buyer.empty()) {
+        const bool overlaps = std::ranges::any_of(
+            owed_, [&](const Owed& other) { return !other.buyer.empty() && other.buyer != buyer; });
+        if (overlaps) ++overlappingStoreResults_;
+        if (owed->run != run_) ++storeResultsOfARunBefore_;
+    }
+    const auto given = std::move(owed->give);
+    owed_.erase(owed);
+    given();
+}
+
+void ModelActivity::give(std::vector<Sms>::iterator sms) {
+    const Sms given = *sms;
+    smsOnTheWay_.erase(sms);
+    report(given);
 }
 
 // Java gives at most one result for each message. A result for none would be taken for that of a
@@ -108,7 +147,10 @@ void ModelActivity::report(const Sms& sms) {
 }
 
 void ModelActivity::reportPurchase(const std::string& product, int result) {
-    const int kind = dice_.oneIn(8) ? dice_.between(-1, 4) : 1;
+    reportPurchase(product, result, dice_.oneIn(8) ? dice_.between(-1, 4) : 1);
+}
+
+void ModelActivity::reportPurchase(const std::string& product, int result, int kind) {
     tell_("  Java: purchase result " + std::to_string(result) + " of kind " + std::to_string(kind) +
           " for " + product);
     fromJava::onPurchase(kind, result, "receipt", product);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,11 +27,19 @@ public:
     // Late results may still come.
     bool isIdle() const;
     bool owesResults() const { return !owed_.empty() || !smsOnTheWay_.empty(); }
+    bool owesStoreResult() const {
+        return std::ranges::any_of(owed_, [](const Owed& owed) { return !owed.buyer.empty(); });
+    }
     // Mostly not one that is late.
     void giveOwedResult();
-    // The app has ended and its process goes on: only the results of messages still come, into the
-    // next run.
-    void dropResultsOfTheRun() { owed_.clear(); }
+    // That of a payment, if one is owed, late or not: as the run ends, say.
+    void givePaymentResult();
+    // The app has ended and its process goes on: only the results of payments still come, into
+    // the next run.
+    void dropResultsOfTheRun() {
+        std::erase_if(owed_, [](const Owed& owed) { return owed.buyer.empty(); });
+        ++run_;
+    }
     // The process has ended too; messages that the app handed over have gone.
     void dropOwedResults() {
         owed_.clear();
@@ -40,10 +49,21 @@ public:
     // Any of the seven callbacks, asked for or not.
     void callUnasked();
 
+    // Purchase calls, and those that threw.
+    int storeCalls() const { return storeCalls_; }
+    int thrownStoreCalls() const { return thrownStoreCalls_; }
+    // Store results given while the result of another buyer's call was still owed.
+    int overlappingStoreResults() const { return overlappingStoreResults_; }
+    // Store results given in a later run of the process than their call.
+    int storeResultsOfARunBefore() const { return storeResultsOfARunBefore_; }
+
 private:
     struct Owed {
         std::function<void()> give;
         bool isLate = false;
+        // Of a store purchase.
+        std::string buyer{};
+        int run = 0;
     };
     struct Sms {
         std::string id;
@@ -62,6 +82,10 @@ private:
     void reportSms();
     void report(const Sms& sms);
     void reportPurchase(const std::string& product, int result);
+    void reportPurchase(const std::string& product, int result, int kind);
+    void reportUnaskedPurchase(const std::string& product);
+    void give(std::vector<Owed>::iterator owed);
+    void give(std::vector<Sms>::iterator sms);
     int someResult() { return dice_.oneOf({1, 1, 1, 0, -1, 2}); }
     bool isLate() { return dice_.oneIn(2); }
 
@@ -71,6 +95,12 @@ private:
     std::vector<Owed> owed_;
     // Those whose result is still to come.
     std::vector<Sms> smsOnTheWay_;
+    int storeCalls_ = 0;
+    int thrownStoreCalls_ = 0;
+    int overlappingStoreResults_ = 0;
+    int storeResultsOfARunBefore_ = 0;
+    // Of the process, counted from the start of the test.
+    int run_ = 0;
 };
 
 }  // namespace test

@@ -30,7 +30,7 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, bool isTraced)
         {"filling in", 60, [this] { hands_.fillInForm(); }},
         {"keyboard notice", 25, [this] { hands_.showOrHideKeyboard(); }},
         {"call from Java", 50, [this] { world_.callFromJava(); }},
-        {"throwing Java", 5, [this] { world_.letPaymentCallsThrow(); }},
+        {"throwing Java", 8, [this] { throwFor(dice_.between(5, 60)); }},
         {"paying", 6, [this] { setOut(Errand::kPaying); }},
         {"handing over", 6, [this] { setOut(Errand::kHandingOver); }},
         {"pictures", 50, [this] { world_.answerPictures(dice_.between(1, 8)); }},
@@ -59,6 +59,11 @@ const RandomPlayer::Event& RandomPlayer::chooseEvent() {
     const bool isOnForm = phone.screen<ChargeScreen>() || phone.screen<CredentialsScreen>() ||
                           phone.screen<CommentScreen>();
     if (errand_ != Errand::kNone && dice_.oneIn(2)) return goingOn_;
+    // So that the results of different buyers overlap, and reach the next run.
+    if (world_.java().owesStoreResult()) {
+        if (errand_ == Errand::kNone && dice_.oneIn(30)) return handingOver_;
+        if (dice_.oneIn(300)) return restarting_;
+    }
     if (isOnForm && !phone.dialog() && dice_.oneIn(2)) return submitting_;
     const bool isAskedToQuit =
         phone.dialog<Dialog2Action>() && phone.shows(Res::getString(Text::QuitQuestion));
@@ -74,6 +79,12 @@ void RandomPlayer::playOneEvent() {
     event.happen();
     world_.catchUp();
     goOnMeanwhile();
+    if (eventsThrowing_ > 0 && --eventsThrowing_ == 0) world_.stopPaymentCallsThrowing();
+}
+
+void RandomPlayer::throwFor(int events) {
+    eventsThrowing_ = events;
+    world_.letPaymentCallsThrow();
 }
 
 // Mostly too little time for a slide to end, and too few replies for every request.
@@ -108,13 +119,20 @@ void RandomPlayer::goOnWithErrand() {
         hands_.fillInForm();
         if (!hands_.tapOneOf({Res::getString(Text::Login)})) hands_.tapInPage();
     } else if (phone.screen<ChargeScreen>() && isPaying) {
-        std::vector<std::string> prices{"SMS 10K", "SMS 15K"};
+        // While a store result is owed, mostly from the store, so that results of different
+        // buyers cross.
+        const bool fromStore = world_.java().owesStoreResult() && !dice_.oneIn(3);
+        std::vector<std::string> prices;
+        if (!fromStore) prices = {"SMS 10K", "SMS 15K"};
         for (const StoreProduct& product : kStoreProducts) prices.emplace_back(product.price);
-        // Or a tab, perhaps.
-        if (!hands_.tapOneOf(prices)) {
+        if (hands_.tapOneOf(prices)) {
+            if (dice_.oneIn(2)) errand_ = Errand::kNone;
+        } else if (fromStore && dice_.oneIn(2)) {
+            // The store's tab shows no text.
+            hands_.tapAt({470, 1003 - application().adBannerHeight - 237});
+        } else {
+            // Or a tab, perhaps.
             hands_.tapInPage();
-        } else if (dice_.oneIn(2)) {
-            errand_ = Errand::kNone;
         }
     } else if (world_.place() == "ProfileLayer") {
         const Text row = isPaying ? Text::Charge : Text::Logout;
@@ -122,7 +140,7 @@ void RandomPlayer::goOnWithErrand() {
     } else if (phone.screen<MainScreen>()) {
         if (hasLoggedOut_) {
             // Whoever has taken the phone may have done so to buy coins.
-            errand_ = dice_.oneIn(2) ? Errand::kPaying : Errand::kNone;
+            errand_ = dice_.oneIn(4) ? Errand::kNone : Errand::kPaying;
             hasLoggedOut_ = false;
         } else if (!hands_.tapOneOf({Res::getString(Text::Profile)})) {
             hands_.tap();

@@ -40,6 +40,8 @@ private:
     enum class Errand { kNone, kPaying, kHandingOver };
     void setOut(Errand errand);
     void goOnWithErrand();
+    // A stretch of so many events in which the calls that take a payment may throw.
+    void throwFor(int events);
     void visitBackground();
     // Half of the time without the saved login, which would hurry past the login screen; half of
     // the time in the same process.
@@ -55,11 +57,14 @@ private:
     // For the forms that chance would hardly ever send.
     Event submitting_{"submitting", 0, [this] { submitForm(); }};
     Event goingOn_{"going on with an errand", 0, [this] { goOnWithErrand(); }};
+    Event handingOver_{"handing over", 0, [this] { setOut(Errand::kHandingOver); }};
+    Event restarting_{"restart", 0, [this] { restart(); }};
     Errand errand_ = Errand::kNone;
     // On this errand.
     bool hasLoggedOut_ = false;
     // Left to chance, a run would be mostly starts.
     Event staying_{"not quitting", 0, [this] { hands_.pressBack(); }};
+    int eventsThrowing_ = 0;
     long eventCount_ = 0;
     long restCount_ = 0;
 };

@@ -48,8 +48,12 @@ Names missedBy(const RandomPlayer& player) {
 }
 
 void report(const RandomPlayer& player) {
+    const ModelActivity& java = player.world().java();
     std::cout << player.eventCount() << " events, " << player.restCount() << " checks at rest, "
-              << player.world().creditedCount() << " purchases credited\nReached:";
+              << player.world().creditedCount() << " purchases credited, " << java.storeCalls()
+              << " store calls of which " << java.thrownStoreCalls() << " threw, "
+              << java.overlappingStoreResults() << " store results while another buyer's was owed, "
+              << java.storeResultsOfARunBefore() << " of a run before\nReached:";
     for (const std::string& name : goals()) {
         if (player.world().reached().contains(name)) std::cout << ' ' << name;
     }

@@ -61,9 +61,13 @@ void World::start() {
 
 void World::restart(bool inSameProcess) {
     backdrops_.clear();
+    tell(inSameProcess ? "  the app ends" : "  the app and its process end");
     if (inSameProcess) {
+        // Posted as the run ends, or between runs, it waits for the next run.
+        if (dice_.oneIn(2)) activity_.givePaymentResult();
         phone.endApp();
         activity_.dropResultsOfTheRun();
+        if (dice_.oneIn(2)) activity_.givePaymentResult();
     } else {
         phone.kill();
         activity_.dropOwedResults();
@@ -84,7 +88,8 @@ std::string World::player() {
 void World::catchUp(const std::string& causedBy) {
     for (const std::string& call : phone.java.takeCalls()) {
         const bool threw = phone.java.throwingMethods.contains(call.substr(0, call.find('(')));
-        tell("  calls " + call + (threw ? ", which throws" : ""));
+        tell("  calls " + call + " for " + (causedBy.empty() ? "nobody" : causedBy) +
+             (threw ? ", which throws" : ""));
         activity_.accept(call, causedBy, threw);
     }
     for (Request& request : std::exchange(phone.server.waiting, {})) {
@@ -147,6 +152,11 @@ void World::letPaymentCallsThrow() {
     throwing.clear();
     if (dice_.oneIn(2)) throwing.insert("sendSms");
     if (dice_.oneIn(2)) throwing.insert("purchaseWithConsume");
+}
+
+void World::stopPaymentCallsThrowing() {
+    catchUp();
+    phone.java.throwingMethods.clear();
 }
 
 void World::giveJavaResult() {

@@ -27,7 +27,7 @@ public:
     void catchUp() { catchUp(player()); }
     void passFrames(int count);
     // On another phone screen, perhaps. In the same process, Java may still give the results of
-    // the messages that the run handed over.
+    // the payments that the run handed over, and may give one just as the run ends.
     void restart(bool inSameProcess = false);
 
     // Each does nothing when nothing waits.
@@ -35,8 +35,9 @@ public:
     void answerPictures(int count);
     void giveJavaResult();
     void callFromJava() { activity_.callUnasked(); }
-    // From now on, now and then, the calls that take a payment throw.
+    // From now on, the calls that take a payment may throw, until they stop.
     void letPaymentCallsThrow();
+    void stopPaymentCallsThrowing();
 
     // Lets replies and time run out.
     void comeToRest();
@@ -52,6 +53,7 @@ public:
     // Places and endpoints.
     const std::set<std::string>& reached() const { return reached_; }
     std::size_t creditedCount() const { return accountant_.creditedCount(); }
+    const ModelActivity& java() const { return activity_; }
 
     Phone phone;
     bool writesFail = false;

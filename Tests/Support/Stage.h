@@ -9,12 +9,18 @@ class Stage : public Device {
 public:
     explicit Stage(engine::Size pixels = {720, 1200}) {
         display.pixels = pixels;
+        startRun();
+    }
+
+    engine::Node& scene() { return *director().scene(); }
+
+    // The process goes on, and may start another run.
+    void endRun() { powerOff(); }
+    void startRun() {
         powerOn();
         director().setCanvasSize({720, 1200});
         director().runScene(engine::Node::create());
     }
-
-    engine::Node& scene() { return *director().scene(); }
 };
 
 }  // namespace test

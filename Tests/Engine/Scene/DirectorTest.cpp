@@ -85,21 +85,21 @@ TEST(Run, NothingOfItRunsAfterItsEndOrIsLeftForTheNextOne) {
 
 TEST(Run, TasksPostedAcrossRunsThatItLeavesRunInTheNextInTheirOrder) {
     std::string trace;
-    {
-        Stage stage;
-        postToMainAcrossRuns([&] { trace += 'a'; });
-        postToMain([&] { trace += 'x'; });
-        stage.advance(Stage::kFrame);
-        postToMainAcrossRuns([&] { trace += 'b'; });
-        stage.director().end();
-        stage.advance(Stage::kFrame);
-        postToMainAcrossRuns([&] { trace += 'c'; });
-        postToMain([&] { trace += 'y'; });
-    }
+    Stage stage;
+    postToMainAcrossRuns([&] { trace += 'a'; });
+    postToMain([&] { trace += 'x'; });
+    stage.advance(Stage::kFrame);
+    postToMainAcrossRuns([&] { trace += 'b'; });
+    stage.director().end();
+    stage.advance(Stage::kFrame);
+    postToMainAcrossRuns([&] { trace += 'c'; });
+    postToMain([&] { trace += 'y'; });
+    stage.endRun();
     EXPECT_EQ(trace, "ax");
+
     postToMainAcrossRuns([&] { trace += 'd'; });
-    Stage next;
-    next.advance(Stage::kFrame);
+    stage.startRun();
+    stage.advance(Stage::kFrame);
     EXPECT_EQ(trace, "axbcd");
 }
 
