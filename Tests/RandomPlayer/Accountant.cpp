@@ -63,6 +63,10 @@ void Accountant::noteRecord(const PaidPurchase& purchase) {
 void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
     if (purchase.coins == 0) {
         EXPECT_TRUE(storePayers_.contains(purchase.userId));
+        const bool isAnyWorthless = std::ranges::any_of(kStoreProducts, [](const auto& product) {
+            return application().withSale(product.coins) <= 0;
+        });
+        if (isAnyWorthless) ++worthlessStoreRecords_;
         return;
     }
     const auto* product = std::ranges::find_if(kStoreProducts, [&](const StoreProduct& each) {
@@ -75,6 +79,15 @@ void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
     ASSERT_NE(call, storeCalls_.end()) << "Its buyer has no call for " << product->id << " left";
     call->isRecorded = true;
     EXPECT_LE(++storeRecords_[product->id], storeSales_[product->id]) << "More than was sold";
+}
+
+void Accountant::checkStoreSalesRecorded() const {
+    int unrecorded = 0;
+    for (const auto& [product, taken] : storeSalesTaken_) {
+        const auto recorded = storeRecords_.find(product);
+        unrecorded += taken - (recorded == storeRecords_.end() ? 0 : recorded->second);
+    }
+    EXPECT_LE(unrecorded, worthlessStoreRecords_) << "A paid store purchase has no record";
 }
 
 void Accountant::noteCreditRequest(const std::string& id, const std::string& payer,

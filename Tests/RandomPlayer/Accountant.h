@@ -24,6 +24,10 @@ public:
     void noteStoreCall(const std::string& product, const std::string& payer);
     // The store says that it has sold the product.
     void noteStoreSale(const std::string& product) { ++storeSales_[product]; }
+    // The game has taken such a result, of a kind that brings coins.
+    void noteStoreSaleTaken(const std::string& product) { ++storeSalesTaken_[product]; }
+    // At rest: each sale that the game has taken has its record.
+    void checkStoreSalesRecorded() const;
     // What the payment server makes of a top-up: only one that it has taken can be paid, and it
     // never changes its mind.
     bool isPaid(const std::string& topUpId) const;
@@ -58,7 +62,10 @@ private:
     std::vector<StoreCall> storeCalls_;
     std::set<std::string> storePayers_;
     std::map<std::string, int> storeSales_;
+    std::map<std::string, int> storeSalesTaken_;
     std::map<std::string, int> storeRecords_;
+    // Written while a sale left a product worth nothing, so that the product cannot be told.
+    int worthlessStoreRecords_ = 0;
     std::map<std::string, PaidPurchase> purchases_;
     // The payer of every paid id that has reached the storage.
     std::map<std::string, std::string> due_;

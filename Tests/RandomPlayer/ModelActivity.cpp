@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/MainQueue.h"
 #include "Helper/FromJava.h"
 #include "Payment/StorePurchases.h"
 #include "RandomPlayer/Spoiling.h"
@@ -38,8 +39,15 @@ void ModelActivity::accept(const std::string& call, const std::string& player, b
         if (resultComes) {
             const auto give = [this, product] {
                 const int result = someResult();
-                if (result == StorePurchases::kPurchased) accountant_.noteStoreSale(product);
-                reportPurchase(product, result);
+                const int kind = someKind();
+                reportPurchase(product, result, kind);
+                if (result != StorePurchases::kPurchased) return;
+                accountant_.noteStoreSale(product);
+                // Taken by the game just before, unless it is dropped with the process. The store
+                // bridge gives these kinds to a delegate that takes nothing.
+                if (kind == 0 || kind == 2) return;
+                engine::postToMainAcrossRuns(
+                    [this, product] { accountant_.noteStoreSaleTaken(product); });
             };
             owed_.push_back({give, isLate(), player, run_});
         }
@@ -147,7 +155,7 @@ void ModelActivity::report(const Sms& sms) {
 }
 
 void ModelActivity::reportPurchase(const std::string& product, int result) {
-    reportPurchase(product, result, dice_.oneIn(8) ? dice_.between(-1, 4) : 1);
+    reportPurchase(product, result, someKind());
 }
 
 void ModelActivity::reportPurchase(const std::string& product, int result, int kind) {

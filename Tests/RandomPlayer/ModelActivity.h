@@ -87,6 +87,7 @@ private:
     void give(std::vector<Owed>::iterator owed);
     void give(std::vector<Sms>::iterator sms);
     int someResult() { return dice_.oneOf({1, 1, 1, 0, -1, 2}); }
+    int someKind() { return dice_.oneIn(8) ? dice_.between(-1, 4) : 1; }
     bool isLate() { return dice_.oneIn(2); }
 
     Dice& dice_;

@@ -173,6 +173,7 @@ void World::comeToRest() {
         passFrames(kQuietFrames);
         const bool hasStayed = screen && screen.get() == application().getCurrentScreen();
         if (hasStayed && !phone.screen<SplashScreen>() && server_.isIdle() && activity_.isIdle()) {
+            accountant_.checkStoreSalesRecorded();
             return;
         }
     }
