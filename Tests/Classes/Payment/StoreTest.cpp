@@ -33,6 +33,20 @@ struct StorePurchase : PaymentTest {
             java.missingMethods.clear();
         }
     }
+
+    // Each for a package by its number, or for no product when the number is empty.
+    static void giveResults(const std::vector<std::pair<int, std::string>>& results) {
+        for (const auto& [result, product] : results) {
+            storeResult(result, product.empty() ? "" : kPackage + product);
+        }
+    }
+
+    // In a new process, with nothing paid.
+    void startAfresh() {
+        phone.kill();
+        paid().clear();
+        phone.startLoggedIn();
+    }
 };
 
 TEST_F(StorePurchase, IsWorthItsPackageAtTheCurrentSale) {
@@ -169,15 +183,11 @@ TEST_F(StorePurchase, AResultReachesTheBuyerOfACallForItsProductWhoeverBoughtSin
     for (const auto& [name, buys, results, paidAfter] : cases) {
         SCOPED_TRACE(name);
         buy(buys);
-        for (const auto& [result, product] : results) {
-            storeResult(result, product.empty() ? "" : kPackage + product);
-        }
+        giveResults(results);
         EXPECT_EQ(paidAsSeen(paid()), paidAfter);
 
         phone.takeWarnings();
-        phone.kill();
-        paid().clear();
-        phone.startLoggedIn();
+        startAfresh();
     }
 }
 
@@ -212,12 +222,10 @@ TEST_F(StorePurchase, AResultOfTheRunBeforeReachesItsBuyer) {
         buy(before);
         phone.restart();
         buy(after);
-        for (const auto& [result, product] : results) storeResult(result, kPackage + product);
+        giveResults(results);
         EXPECT_EQ(paidAsSeen(paid()), paidAfter);
 
-        phone.kill();
-        paid().clear();
-        phone.startLoggedIn();
+        startAfresh();
     }
 }
 
