@@ -133,7 +133,7 @@ void Application::hideProgress() {
     progressDialog = nullptr;
 }
 
-std::int64_t Application::withSale(int coins) const {
+std::int64_t Application::withSale(int coins, int saleOff) {
     return std::int64_t{coins} * saleOff / kNoSale;
 }
 

@@ -41,8 +41,9 @@ public:
     // The payment layer reports every settled top-up here.
     void onBuyVN(int /*amount*/) {}
 
-    // What bought coins are worth in the current sale, and the percentage that it adds.
-    std::int64_t withSale(int coins) const;
+    // What bought coins are worth in a sale, in the current one, and the percentage that it adds.
+    static std::int64_t withSale(int coins, int saleOff);
+    std::int64_t withSale(int coins) const { return withSale(coins, saleOff); }
     int saleBonus() const;
 
     void showProgress();

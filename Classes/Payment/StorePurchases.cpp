@@ -8,9 +8,10 @@
 
 namespace {
 
-std::int64_t coinsFor(const std::string& productId) {
+std::int64_t coinsFor(const std::string& productId, int saleOff) {
     const StoreProduct* product = findStoreProduct(productId);
-    return product ? std::max<std::int64_t>(application().withSale(product->coins), 0) : 0;
+    return product ? std::max<std::int64_t>(app::Application::withSale(product->coins, saleOff), 0)
+                   : 0;
 }
 
 }  // namespace
@@ -24,20 +25,22 @@ StorePurchases::StorePurchases(Ledger& ledger, Crediting& crediting)
 }
 
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
-    calls->lastPayer = payer;
+    // Whenever its result comes, it is worth what the screen showed.
+    const Buyer buyer{payer, application().saleOff};
+    calls->last = buyer;
     switch (IAHelper::purchaseWithConsume(product.id, this)) {
-        case Handover::kHandedOver: calls->made.push_back({product.id, payer}); break;
+        case Handover::kHandedOver: calls->made.push_back({product.id, buyer}); break;
         // No result can come of it; were it awaited, it would take the result of another.
         case Handover::kNotMade: break;
-        case Handover::kUncertain: calls->made.push_back({product.id, payer, false}); break;
+        case Handover::kUncertain: calls->made.push_back({product.id, buyer, false}); break;
     }
 }
 
 void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*/,
                                          const std::string& productId) {
-    const std::optional<std::string> payer = closeCall(productId);
+    const std::optional<Buyer> buyer = closeCall(productId);
     if (result != kPurchased) return;
-    if (!payer) {
+    if (!buyer) {
         // Its call was made by an earlier process, and what was known of it ended there.
         if (findStoreProduct(productId)) {
             engine::logWarning(
@@ -45,8 +48,8 @@ void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*
         }
         return;
     }
-    ledger.addIdSuccess(
-        {ledger.newTransactionId(), *payer, coinsFor(productId), PaidPurchase::kStore});
+    ledger.addIdSuccess({ledger.newTransactionId(), buyer->payer,
+                         coinsFor(productId, buyer->saleOff), PaidPurchase::kStore});
     crediting.onQueued();
 }
 
@@ -56,7 +59,7 @@ void StorePurchases::onResultWithConsume(int result, const std::string& /*text1*
 // result for no product, or for one that the store does not sell, is taken for the store's flow on
 // the screen, that of the newest call that awaits its result: a failure need not name its product,
 // and a call left open would take a later result.
-std::optional<std::string> StorePurchases::closeCall(const std::string& productId) {
+std::optional<StorePurchases::Buyer> StorePurchases::closeCall(const std::string& productId) {
     std::vector<Call>& made = calls->made;
     const auto newest = [&made](auto isIt) {
         const auto found = std::ranges::find_if(made.rbegin(), made.rend(), isIt);
@@ -72,8 +75,8 @@ std::optional<std::string> StorePurchases::closeCall(const std::string& productI
     if (!call) call = newest(isAwaited);
     if (call) {
         call->hasResult = true;
-        return call->payer;
+        return call->buyer;
     }
-    if (calls->lastPayer.empty()) return std::nullopt;
-    return calls->lastPayer;
+    if (calls->last.payer.empty()) return std::nullopt;
+    return calls->last;
 }

@@ -30,11 +30,12 @@ inline const StoreProduct* findStoreProduct(const std::string& id) {
     return product == kStoreProducts.end() ? nullptr : product;
 }
 
-// Buys from the store and queues what it reports as bought, for the account that ordered it. It
-// takes the store's results from the start of the run. A result may come long after the charge
-// screen has been closed, and after the app has ended and started again in the same process, so
-// what it knows of the calls lasts as long as the process. A result carries no id but its product,
-// so two calls for one product cannot be told apart. Main thread only.
+// Buys from the store and queues what it reports as bought, for the account that ordered it, at the
+// sale that was shown when it ordered. It takes the store's results from the start of the run. A
+// result may come long after the charge screen has been closed, and after the app has ended and
+// started again in the same process, so what it knows of the calls lasts as long as the process. A
+// result carries no id but its product, so two calls for one product cannot be told apart. Main
+// thread only.
 class StorePurchases : public IADelegate {
 public:
     StorePurchases(Ledger& ledger, Crediting& crediting);
@@ -44,9 +45,14 @@ public:
                              const std::string& productId) override;
 
 private:
+    struct Buyer {
+        std::string payer;
+        // The percentage of their face value that the coins were worth at the call.
+        int saleOff = 0;
+    };
     struct Call {
         std::string productId;
-        std::string payer;
+        Buyer buyer;
         // Otherwise it threw: no result is awaited, but one may still come.
         bool awaitsResult = true;
         bool hasResult = false;
@@ -54,13 +60,13 @@ private:
     struct Calls {
         // Those of every run of the process that reached the store or threw, oldest first.
         std::vector<Call> made;
-        // Of the last purchase call, whatever became of it: the payer of a result that finds no
-        // call.
-        std::string lastPayer;
+        // Of the last purchase call, whatever became of it: the buyer of a result that finds no
+        // call. No one has bought while the payer is empty.
+        Buyer last;
     };
 
-    // Gives the payer, if there is one.
-    std::optional<std::string> closeCall(const std::string& productId);
+    // Gives the buyer, if there is one.
+    std::optional<Buyer> closeCall(const std::string& productId);
 
     Ledger& ledger;
     Crediting& crediting;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <regex>
 #include <utility>
@@ -39,6 +40,15 @@ struct StorePurchase : PaymentTest {
         for (const auto& [result, product] : results) {
             storeResult(result, product.empty() ? "" : kPackage + product);
         }
+    }
+
+    // As a return to the app after half an hour brings it from the server.
+    void saleBecomes(int saleOff) {
+        phone.toBackground();
+        phone.skip(1'800'001);
+        phone.toForeground();
+        server.expect("updatefixdata")
+            .reply(engine::format(R"({"status":1,"saleoff":%d})", saleOff));
     }
 
     // In a new process, with nothing paid.
@@ -229,6 +239,54 @@ TEST_F(StorePurchase, AResultOfTheRunBeforeReachesItsBuyer) {
     }
 }
 
+// The buyer saw the sale on the screen when they paid, and a result may come long after, when a
+// new run has not yet heard of the sale, or when it has ended.
+TEST_F(StorePurchase, IsWorthTheSaleAtWhichItsBuyerBought) {
+    const struct {
+        const char* name;
+        int saleAtCall;
+        std::vector<Buy> buys;
+        std::function<void()> meanwhile;
+        std::vector<std::pair<int, std::string>> results;
+        std::string paidAfter;
+    } cases[] = {
+        {"the app starts again, and the result comes before the login reply",
+         150,
+         {{7, 0}},
+         [this] { phone.restart(); },
+         {{1, "1"}},
+         "d,7,300000,2"},
+        {"the sale ends", 150, {{7, 0}}, [this] { saleBecomes(100); }, {{1, "1"}}, "d,7,300000,2"},
+        {"a sale begins", 100, {{7, 1}}, [this] { saleBecomes(150); }, {{1, "2"}}, "d,7,400000,2"},
+        {"a thrown call's result after a restart into a sale, and a second for its product",
+         50,
+         {{7, 2, Made::kThrew}},
+         [this] {
+             phone.restart();
+             application().saleOff = 200;
+         },
+         {{1, "3"}, {1, "3"}},
+         "d,7,500000,2;d,7,500000,2"},
+        {"no product: the buyer of the last call",
+         150,
+         {{8, 1}, {7, 0, Made::kThrew}, {9, 2, Made::kMissing}},
+         [this] { saleBecomes(100); },
+         {{1, "2"}, {1, ""}},
+         "d,9,0,2;d,8,600000,2"},
+    };
+    for (const auto& [name, saleAtCall, buys, meanwhile, results, paidAfter] : cases) {
+        SCOPED_TRACE(name);
+        application().saleOff = saleAtCall;
+        buy(buys);
+        meanwhile();
+        giveResults(results);
+        EXPECT_EQ(paidAsSeen(paid()), paidAfter);
+
+        phone.takeWarnings();
+        startAfresh();
+    }
+}
+
 TEST_F(StorePurchase, OneOfTheRunBeforeIsCreditedWhenItsBuyerLogsIn) {
     payment().buyFromStore(0);
     phone.restart();
@@ -257,12 +315,14 @@ TEST_F(StorePurchase, AResultGivenAsTheRunEndsOrBetweenRunsIsTakenByTheNext) {
     EXPECT_EQ(paidAsSeen(paid()), "d,8,400000,2;d,7,200000,2");
 }
 
-// What the calls of a process were is gone with it.
+// What the calls of a process were is gone with it, and so is a result that it had not yet taken.
+// Without a call, nothing falls back to a buyer.
 TEST_F(StorePurchase, AResultAfterTheProcessHasEndedIsNotKnownToTheApp) {
     payment().buyFromStore(0);
+    fromJava::onPurchase(1, 1, "", kPackage + "1");
     phone.kill();
     phone.startLoggedIn();
-    storeResult(1, kPackage + "1");
+    giveResults({{1, "1"}, {1, ""}, {1, "9"}});
     EXPECT_EQ(paid(), "");
     EXPECT_THAT(phone.takeWarnings(),
                 ElementsAre("A store purchase that no call of this process made is not recorded"));

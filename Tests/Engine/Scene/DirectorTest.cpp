@@ -89,6 +89,7 @@ TEST(Run, TasksPostedAcrossRunsThatItLeavesRunInTheNextInTheirOrder) {
     postToMainAcrossRuns([&] { trace += 'a'; });
     postToMain([&] { trace += 'x'; });
     stage.advance(Stage::kFrame);
+    postToMain([&] { trace += 'w'; });
     postToMainAcrossRuns([&] { trace += 'b'; });
     stage.director().end();
     stage.advance(Stage::kFrame);
