@@ -39,7 +39,7 @@ void Accountant::noteWrite(const engine::Store::Changes& changes, bool succeeds)
 }
 
 void Accountant::noteStoreCall(const std::string& product, const std::string& payer) {
-    storeCalls_.push_back({product, payer});
+    storeCalls_.push_back({product, payer, application().saleOff});
     storePayers_.insert(payer);
 }
 
@@ -56,29 +56,37 @@ void Accountant::noteRecord(const PaidPurchase& purchase) {
     }
 }
 
-// A new record is written as the store's result comes, so its coins are those of its product at the
-// current sale. It belongs to a call of its buyer for that product; two calls for one product
-// cannot be told apart. A product that nobody can buy, or a sale that leaves nothing, gives no
-// coins.
+// A new record belongs to a call of its buyer, and its coins are those of the call's product at the
+// sale of the call, whenever the result came. Two calls for one product cannot be told apart, nor
+// can products that two sales make worth the same. A product that nobody can buy, or a sale that
+// leaves nothing, gives no coins.
 void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
+    const auto worth = [](const StoreCall& call) {
+        const StoreProduct* product = findStoreProduct(call.product);
+        return product ? std::max<std::int64_t>(
+                             app::Application::withSale(product->coins, call.saleOff), 0)
+                       : 0;
+    };
+    const auto isLeft = [&](const StoreCall& call) {
+        return !call.isRecorded && call.payer == purchase.userId && worth(call) == purchase.coins;
+    };
     if (purchase.coins == 0) {
         EXPECT_TRUE(storePayers_.contains(purchase.userId));
-        const bool isAnyWorthless = std::ranges::any_of(kStoreProducts, [](const auto& product) {
-            return application().withSale(product.coins) <= 0;
-        });
-        if (isAnyWorthless) ++worthlessStoreRecords_;
+        if (std::ranges::any_of(storeCalls_, isLeft)) ++worthlessStoreRecords_;
         return;
     }
-    const auto* product = std::ranges::find_if(kStoreProducts, [&](const StoreProduct& each) {
-        return application().withSale(each.coins) == purchase.coins;
-    });
-    ASSERT_NE(product, kStoreProducts.end()) << "No product is worth as much";
-    const auto call = std::ranges::find_if(storeCalls_, [&](const StoreCall& each) {
-        return !each.isRecorded && each.product == product->id && each.payer == purchase.userId;
-    });
-    ASSERT_NE(call, storeCalls_.end()) << "Its buyer has no call for " << product->id << " left";
+    // Of the products that it may be, one whose sales are not all recorded.
+    const auto isUnrecordedSale = [this](const StoreCall& call) {
+        return storeRecords_[call.product] < storeSales_[call.product];
+    };
+    auto call = std::ranges::find_if(
+        storeCalls_, [&](const StoreCall& each) { return isLeft(each) && isUnrecordedSale(each); });
+    if (call == storeCalls_.end()) call = std::ranges::find_if(storeCalls_, isLeft);
+    ASSERT_NE(call, storeCalls_.end())
+        << "Its buyer has no call left for a product worth as much at the sale of the call";
     call->isRecorded = true;
-    EXPECT_LE(++storeRecords_[product->id], storeSales_[product->id]) << "More than was sold";
+    if (call->saleOff != application().saleOff) ++storeRecordsAtAnEarlierSale_;
+    EXPECT_LE(++storeRecords_[call->product], storeSales_[call->product]) << "More than was sold";
 }
 
 void Accountant::checkStoreSalesRecorded() const {

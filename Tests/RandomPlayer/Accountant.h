@@ -20,7 +20,8 @@ public:
     void noteTopUp(const std::string& id, const std::string& payer);
     // The payment server has the card, or the message has left the phone.
     void noteTaken(const std::string& id) { taken_.insert(id); }
-    // A purchase call, whether it reached the store or threw.
+    // A purchase call, whether it reached the store or threw. It is made at the sale that the game
+    // holds, and shows on the charge screen, at the moment.
     void noteStoreCall(const std::string& product, const std::string& payer);
     // The store says that it has sold the product.
     void noteStoreSale(const std::string& product) { ++storeSales_[product]; }
@@ -45,6 +46,8 @@ public:
     // Someone who has paid for a stored purchase that has not been credited.
     std::optional<std::string> someCreditor() const;
     std::size_t creditedCount() const { return credited_.size(); }
+    // Store records whose sale had changed since their call.
+    int storeRecordsAtAnEarlierSale() const { return storeRecordsAtAnEarlierSale_; }
 
 private:
     void noteRecord(const PaidPurchase& purchase);
@@ -56,6 +59,7 @@ private:
     std::map<std::string, std::string> storedTopUps_;
     struct StoreCall {
         std::string product, payer;
+        int saleOff;
         // By a record of the purchase.
         bool isRecorded = false;
     };
@@ -66,6 +70,7 @@ private:
     std::map<std::string, int> storeRecords_;
     // Written while a sale left a product worth nothing, so that the product cannot be told.
     int worthlessStoreRecords_ = 0;
+    int storeRecordsAtAnEarlierSale_ = 0;
     std::map<std::string, PaidPurchase> purchases_;
     // The payer of every paid id that has reached the storage.
     std::map<std::string, std::string> due_;

@@ -53,7 +53,9 @@ void report(const RandomPlayer& player) {
               << player.world().creditedCount() << " purchases credited, " << java.storeCalls()
               << " store calls of which " << java.thrownStoreCalls() << " threw, "
               << java.overlappingStoreResults() << " store results while another buyer's was owed, "
-              << java.storeResultsOfARunBefore() << " of a run before\nReached:";
+              << java.storeResultsOfARunBefore() << " of a run before, "
+              << player.world().storeRecordsAtAnEarlierSale()
+              << " store records at a sale that had since changed\nReached:";
     for (const std::string& name : goals()) {
         if (player.world().reached().contains(name)) std::cout << ' ' << name;
     }

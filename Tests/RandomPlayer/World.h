@@ -53,6 +53,7 @@ public:
     // Places and endpoints.
     const std::set<std::string>& reached() const { return reached_; }
     std::size_t creditedCount() const { return accountant_.creditedCount(); }
+    int storeRecordsAtAnEarlierSale() const { return accountant_.storeRecordsAtAnEarlierSale(); }
     const ModelActivity& java() const { return activity_; }
 
     Phone phone;
