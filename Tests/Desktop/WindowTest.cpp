@@ -1,6 +1,7 @@
 #include "DesktopTest.h"
 #include "Services/Files.h"
 #include "Support/Eventually.h"
+#include "Support/XServer.h"
 
 // Last, because its macros clash with GoogleTest's names.
 #include <X11/Xlib.h>
@@ -18,13 +19,13 @@ constexpr unsigned long kBlue = 0x0000ff;
 class OnScreen : public DesktopTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server_.awaits("\n")) << server_.output();
-        ASSERT_TRUE(eventually([this] { return connect(); })) << server_.output();
+        connection_.reset(XOpenDisplay(server_.name().c_str()));
+        ASSERT_TRUE(connection_) << server_.output();
         // A window may go between our finding it and our asking about it.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
 
-    Words onThisScreen() const { return {"SDL_VIDEODRIVER=x11", "DISPLAY=" + name_}; }
+    Words onThisScreen() { return {"SDL_VIDEODRIVER=x11", "DISPLAY=" + server_.name()}; }
 
     bool findWindow(const std::string& title) {
         Window unused = 0;
@@ -64,20 +65,7 @@ protected:
     XWindowAttributes shape{};
 
 private:
-    // The server prints its number on a line of its own, perhaps after warnings.
-    bool connect() {
-        std::istringstream output(server_.output());
-        for (std::string line; !connection_ && std::getline(output, line);) {
-            if (line.empty() || !std::ranges::all_of(line, ::isdigit)) continue;
-            name_ = ':' + line;
-            connection_.reset(XOpenDisplay(name_.c_str()));
-        }
-        return connection_ != nullptr;
-    }
-
-    Process server_{{XVFB, "-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"},
-                    {"PATH=/usr/bin:/bin"}};
-    std::string name_;
+    XServer server_;
     std::unique_ptr<Display, int (*)(Display*)> connection_{nullptr, XCloseDisplay};
 };
 
