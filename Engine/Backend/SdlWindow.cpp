@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Backend/XErrorFilter.h"
 #include "Core/Log.h"
 #include "Render/GlPainter.h"
 
@@ -75,6 +76,7 @@ bool SdlWindow::open(const std::string& title, Size frame, float zoom) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    dropMessagesToGoneWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return cannotOpen(SDL_GetError());
     if (isInvisibleByAccident()) return cannotOpen("there is no display");
 
