@@ -116,7 +116,7 @@ void Application::requestUpdateFixData() {
 }
 
 void Application::onReceiverUpdateFixData(const char* json) {
-    saleOff = Reply(json).optionalInteger("saleoff").value_or(saleOff);
+    setSaleOff(Reply(json).optionalInteger("saleoff").value_or(sale));
 }
 
 std::string Application::getIdAds() {
@@ -133,12 +133,26 @@ void Application::hideProgress() {
     progressDialog = nullptr;
 }
 
+void Application::setSaleOff(int saleOff) {
+    if (saleOff == sale) return;
+    sale = saleOff;
+    std::erase_if(saleFollowers, [](const SaleFollower& each) { return !each.follower.lock(); });
+    // A follower may start or stop following as it is told.
+    for (const SaleFollower& each : std::vector(saleFollowers)) {
+        if (const auto alive = each.follower.lock()) each.onChange();
+    }
+}
+
+void Application::followSale(const Counted* follower, std::function<void()> onChange) {
+    saleFollowers.push_back({Weak<const Counted>(follower), std::move(onChange)});
+}
+
 std::int64_t Application::withSale(int coins, int saleOff) {
-    return std::int64_t{coins} * saleOff / kNoSale;
+    return std::max<std::int64_t>(std::int64_t{coins} * saleOff / kNoSale, 0);
 }
 
 int Application::saleBonus() const {
-    return std::max(saleOff, std::numeric_limits<int>::min() + kNoSale) - kNoSale;
+    return std::max(sale, std::numeric_limits<int>::min() + kNoSale) - kNoSale;
 }
 
 float Application::contentTop() const {

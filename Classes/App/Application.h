@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,16 @@ public:
     // The payment layer reports every settled top-up here.
     void onBuyVN(int /*amount*/) {}
 
-    // What bought coins are worth in a sale, in the current one, and the percentage that it adds.
+    // The percentage of their face value that bought coins are worth.
+    int saleOff() const { return sale; }
+    // Tells those who follow the sale when it changes.
+    void setSaleOff(int saleOff);
+    // Runs `onChange` after each change of the sale, while `follower` lives.
+    void followSale(const Counted* follower, std::function<void()> onChange);
+    // What bought coins are worth in a sale, and in the current one: never less than nothing. And
+    // the percentage that the current sale adds.
     static std::int64_t withSale(int coins, int saleOff);
-    std::int64_t withSale(int coins) const { return withSale(coins, saleOff); }
+    std::int64_t withSale(int coins) const { return withSale(coins, sale); }
     int saleBonus() const;
 
     void showProgress();
@@ -67,8 +75,6 @@ public:
     int isShowDaily = 0;
     int moneyAds = 0;
     int moneyDaily = 0;
-    // The percentage of their face value that bought coins are worth.
-    int saleOff = kNoSale;
     // The first comments on the open match, shared by the betting and comment screens.
     std::vector<Shared<CommentModel>> previewComments;
     std::string racingTop;
@@ -94,6 +100,13 @@ private:
 
     static engine::RunLocal<Shared<Application>> instance;
 
+    struct SaleFollower {
+        Weak<const Counted> follower;
+        std::function<void()> onChange;
+    };
+
+    int sale = kNoSale;
+    std::vector<SaleFollower> saleFollowers;
     Shared<BaseDialog> progressDialog;
     bool isGcmSent = false;
     // The account that asked for the pending video.

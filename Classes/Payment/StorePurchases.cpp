@@ -10,8 +10,7 @@ namespace {
 
 std::int64_t coinsFor(const std::string& productId, int saleOff) {
     const StoreProduct* product = findStoreProduct(productId);
-    return product ? std::max<std::int64_t>(app::Application::withSale(product->coins, saleOff), 0)
-                   : 0;
+    return product ? app::Application::withSale(product->coins, saleOff) : 0;
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ StorePurchases::StorePurchases(Ledger& ledger, Crediting& crediting)
 
 void StorePurchases::buy(const StoreProduct& product, const std::string& payer) {
     // Whenever its result comes, it is worth what the screen showed.
-    const Buyer buyer{payer, application().saleOff};
+    const Buyer buyer{payer, application().saleOff()};
     calls->last = buyer;
     switch (IAHelper::purchaseWithConsume(product.id, this)) {
         case Handover::kHandedOver: calls->made.push_back({product.id, buyer}); break;

@@ -55,9 +55,12 @@ bool offersEveryMethod() {
     return application().isShowFull == 1;
 }
 
-// Adds the amount, the ball and the button of a package, and gives the button.
+// Adds the amount, the ball and the button of a package, and gives the button. The amount is what a
+// purchase credits now. A sale that adds coins strikes out the face value above it; below no sale,
+// the amount stands alone.
 BaseButtonScale* addPackage(Node& layer, const Package& package, float x, CoinIcon coinIcon) {
     const bool isOnSale = application().saleBonus() > 0;
+    const std::int64_t credited = application().withSale(package.coins);
     const float top = layer.size().height;
     const Point ball{x, top - (isOnSale ? 185 : 145)};
     addSprite(layer, package.ball, ball);
@@ -67,7 +70,7 @@ BaseButtonScale* addPackage(Node& layer, const Package& package, float x, CoinIc
     Sprite* icon = addBackdrop(layer, Img::ChargeIcon, {x, top - 70});
     icon->setScale(0.5f);
     if (coinIcon == CoinIcon::Corrected) Util::reScaleSprite(icon);
-    Label* amount = addLabel(layer, Util::convertMoney(package.coins),
+    Label* amount = addLabel(layer, Util::convertMoney(isOnSale ? package.coins : credited),
                              {font::kBold, 28, kCoinColour}, {x, top - 66});
     const float iconWidth = icon->scaledSize().width;
     const float width = iconWidth + 15 + amount->scaledSize().width;
@@ -76,8 +79,8 @@ BaseButtonScale* addPackage(Node& layer, const Package& package, float x, CoinIc
     if (!isOnSale) return button;
 
     amount->setOpacity(kStruckOpacity);
-    addLabel(layer, Util::convertMoney(application().withSale(package.coins)),
-             {font::kBold, 32, kCoinColour}, amount->position() - Point{0, 40});
+    addLabel(layer, Util::convertMoney(credited), {font::kBold, 32, kCoinColour},
+             amount->position() - Point{0, 40});
     addSprite(layer, Img::StrikeLine, {amount->position().x, icon->position().y});
     const Point badge = ball + Point{-20, 15};
     addSprite(layer, Img::SaleBadge, badge, kCentre, 1.4f);
@@ -87,6 +90,11 @@ BaseButtonScale* addPackage(Node& layer, const Package& package, float x, CoinIc
 }
 
 }  // namespace
+
+ChargeScreen::ChargeScreen() {
+    // A return to the app may bring a new sale while the screen is open.
+    application().followSale(this, [this] { showSale(); });
+}
 
 Shared<BaseLayer> ChargeScreen::onCreateLayer() {
     targets.slip = TapTracker::Slip::CancelsBeyondLimit;
@@ -133,31 +141,52 @@ void ChargeScreen::createCardLayer(Node& view, float top) {
     codeField = addField(view, kCodePlaceholder, kFieldStyle, {160, top - 210});
     okButton = addButton(view, Img::Button1, Res::getString(Text::Ok), kButtonStyle,
                          {kCanvas.width / 2, top - 280});
-    addTarget(kOk, okButton.get(), Layer::Card);
+    addTarget(kOk, okButton, Layer::Card);
     manageFields(view, {serialField.get(), codeField.get()});
 }
 
 void ChargeScreen::createSmsLayer(Node& view, float top) {
     smsLayer = addBox(view, kTransparent, {0, 0, kCanvas.width, top});
-    for (int i = 0; i < std::ssize(kSmsPackages); ++i) {
-        addTarget(kFirstSms + i,
-                  addPackage(*smsLayer, kSmsPackages[i], 235.0f + 250 * i, CoinIcon::Stretched),
-                  Layer::Sms);
-    }
+    for (int i = 0; i < std::ssize(smsButtons); ++i)
+        addTarget(kFirstSms + i, smsButtons[i], Layer::Sms);
+    fillSmsLayer();
 }
 
 void ChargeScreen::createInapp(Node& view, float top) {
     storeLayer = addBox(view, kTransparent, {0, 0, kCanvas.width, top});
-    for (int i = 0; i < std::ssize(kStorePackages); ++i) {
-        addTarget(kFirstStore + i,
-                  addPackage(*storeLayer, kStorePackages[i], 140.0f + 220 * i, CoinIcon::Corrected),
-                  Layer::Store);
+    for (int i = 0; i < std::ssize(storeButtons); ++i) {
+        addTarget(kFirstStore + i, storeButtons[i], Layer::Store);
+    }
+    fillStoreLayer();
+}
+
+void ChargeScreen::fillSmsLayer() {
+    smsLayer->removeAllChildren();
+    for (int i = 0; i < std::ssize(kSmsPackages); ++i) {
+        smsButtons[i] =
+            addPackage(*smsLayer, kSmsPackages[i], 235.0f + 250 * i, CoinIcon::Stretched);
     }
 }
 
-void ChargeScreen::addTarget(int target, const BaseButtonScale* button, Layer layer) {
-    targets.add(target, [this, layer, hits = hitButton(button)](Point point) {
-        return shownLayer == layer && hits(point);
+void ChargeScreen::fillStoreLayer() {
+    storeLayer->removeAllChildren();
+    for (int i = 0; i < std::ssize(kStorePackages); ++i) {
+        storeButtons[i] =
+            addPackage(*storeLayer, kStorePackages[i], 140.0f + 220 * i, CoinIcon::Corrected);
+    }
+}
+
+// The tab, the typed card and an open dialog stay as they are.
+void ChargeScreen::showSale() {
+    if (!smsLayer || !storeLayer) return;
+    fillSmsLayer();
+    fillStoreLayer();
+}
+
+// The button of a package is looked up at each touch, as a new sale builds it anew.
+void ChargeScreen::addTarget(int target, const Weak<BaseButtonScale>& button, Layer layer) {
+    targets.add(target, [this, layer, &button](Point point) {
+        return shownLayer == layer && hitButton(button.get())(point);
     });
 }
 

@@ -4,12 +4,16 @@
 
 #include "Base/TitledScreen.h"
 #include "Base/WithForm.h"
+#include "Payment/StorePurchases.h"
+#include "Payment/TopUpSender.h"
 
 // Where the player buys coins: by scratch card, by premium SMS or from the store. It only starts a
-// purchase; the payment layer sees it through, also once the screen has been closed.
+// purchase; the payment layer sees it through, also once the screen has been closed. Each package
+// shows what a purchase of it credits, at the sale of the moment.
 class ChargeScreen : public FormScreen<TitledScreen> {
 public:
     static Shared<ChargeScreen> create() { return make<ChargeScreen>(); }
+    ChargeScreen();
 
     void enableControl() override;
     void onShowKeyboard(bool shown, float height) override;
@@ -34,7 +38,11 @@ private:
     void createCardLayer(Node& view, float top);
     void createSmsLayer(Node& view, float top);
     void createInapp(Node& view, float top);
-    void addTarget(int target, const BaseButtonScale* button, Layer layer);
+    // Builds the packages of a layer anew, at the current sale.
+    void fillSmsLayer();
+    void fillStoreLayer();
+    void showSale();
+    void addTarget(int target, const Weak<BaseButtonScale>& button, Layer layer);
     // Shows the layer of the tab.
     void showLayer(int tab);
     static void onClickSms(int index);
@@ -48,6 +56,8 @@ private:
     Weak<Sprite> tabMarker;
     Weak<Node> smsLayer;
     Weak<Node> storeLayer;
+    std::array<Weak<BaseButtonScale>, TopUpSender::kSmsPackageCount> smsButtons;
+    std::array<Weak<BaseButtonScale>, kStoreProducts.size()> storeButtons;
     Weak<TextFieldLayer> serialField;
     Weak<TextFieldLayer> codeField;
     Weak<BaseButtonScale> okButton;

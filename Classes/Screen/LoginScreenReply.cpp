@@ -45,7 +45,7 @@ void adopt(const LoginModel& login) {
     game.isShowDaily = login.isShowDaily;
     game.moneyDaily = login.moneyDaily;
     game.moneyAds = login.moneyAds;
-    game.saleOff = login.saleOff;
+    game.setSaleOff(login.saleOff);
     game.urlNews = login.urlNews;
     game.racingTop = login.racingTop.value_or(Res::getString(Text::RacingTop));
 }

@@ -39,7 +39,7 @@ void Accountant::noteWrite(const engine::Store::Changes& changes, bool succeeds)
 }
 
 void Accountant::noteStoreCall(const std::string& product, const std::string& payer) {
-    storeCalls_.push_back({product, payer, application().saleOff});
+    storeCalls_.push_back({product, payer, application().saleOff()});
     storePayers_.insert(payer);
 }
 
@@ -63,9 +63,7 @@ void Accountant::noteRecord(const PaidPurchase& purchase) {
 void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
     const auto worth = [](const StoreCall& call) {
         const StoreProduct* product = findStoreProduct(call.product);
-        return product ? std::max<std::int64_t>(
-                             app::Application::withSale(product->coins, call.saleOff), 0)
-                       : 0;
+        return product ? app::Application::withSale(product->coins, call.saleOff) : 0;
     };
     const auto isLeft = [&](const StoreCall& call) {
         return !call.isRecorded && call.payer == purchase.userId && worth(call) == purchase.coins;
@@ -85,7 +83,11 @@ void Accountant::noteStoreRecord(const PaidPurchase& purchase) {
     ASSERT_NE(call, storeCalls_.end())
         << "Its buyer has no call left for a product worth as much at the sale of the call";
     call->isRecorded = true;
-    if (call->saleOff != application().saleOff) ++storeRecordsAtAnEarlierSale_;
+    if (call->saleOff != application().saleOff()) ++storeRecordsAtAnEarlierSale_;
+    if (call->shownCoins) {
+        EXPECT_EQ(purchase.coins, *call->shownCoins) << "The charge screen showed another amount";
+        ++storeRecordsAsShown_;
+    }
     EXPECT_LE(++storeRecords_[call->product], storeSales_[call->product]) << "More than was sold";
 }
 

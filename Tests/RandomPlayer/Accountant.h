@@ -23,6 +23,8 @@ public:
     // A purchase call, whether it reached the store or threw. It is made at the sale that the game
     // holds, and shows on the charge screen, at the moment.
     void noteStoreCall(const std::string& product, const std::string& payer);
+    // The amount that the charge screen showed for the product of the last call as it was made.
+    void noteShownCoins(std::int64_t coins) { storeCalls_.back().shownCoins = coins; }
     // The store says that it has sold the product.
     void noteStoreSale(const std::string& product) { ++storeSales_[product]; }
     // The game has taken such a result, of a kind that brings coins.
@@ -48,6 +50,8 @@ public:
     std::size_t creditedCount() const { return credited_.size(); }
     // Store records whose sale had changed since their call.
     int storeRecordsAtAnEarlierSale() const { return storeRecordsAtAnEarlierSale_; }
+    // Store records whose call's amount was seen on the charge screen.
+    int storeRecordsAsShown() const { return storeRecordsAsShown_; }
 
 private:
     void noteRecord(const PaidPurchase& purchase);
@@ -60,6 +64,7 @@ private:
     struct StoreCall {
         std::string product, payer;
         int saleOff;
+        std::optional<std::int64_t> shownCoins{};
         // By a record of the purchase.
         bool isRecorded = false;
     };
@@ -71,6 +76,7 @@ private:
     // Written while a sale left a product worth nothing, so that the product cannot be told.
     int worthlessStoreRecords_ = 0;
     int storeRecordsAtAnEarlierSale_ = 0;
+    int storeRecordsAsShown_ = 0;
     std::map<std::string, PaidPurchase> purchases_;
     // The payer of every paid id that has reached the storage.
     std::map<std::string, std::string> due_;

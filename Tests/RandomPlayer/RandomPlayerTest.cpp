@@ -55,7 +55,9 @@ void report(const RandomPlayer& player) {
               << java.overlappingStoreResults() << " store results while another buyer's was owed, "
               << java.storeResultsOfARunBefore() << " of a run before, "
               << player.world().storeRecordsAtAnEarlierSale()
-              << " store records at a sale that had since changed\nReached:";
+              << " store records at a sale that had since changed, "
+              << player.world().storeRecordsAsShown()
+              << " store records checked against the amount shown\nReached:";
     for (const std::string& name : goals()) {
         if (player.world().reached().contains(name)) std::cout << ' ' << name;
     }

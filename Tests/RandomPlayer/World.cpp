@@ -8,9 +8,12 @@
 #include <typeinfo>
 
 #include "Core/MainQueue.h"
+#include "Payment/StorePurchases.h"
 #include "Res/Style.h"
+#include "Screen/ChargeScreen.h"
 #include "Screen/MainScreen.h"
 #include "Screen/SplashScreen.h"
+#include "Support/Packages.h"
 #include "Utils/SavedLogin.h"
 #include "Widgets/PageView.h"
 
@@ -91,6 +94,7 @@ void World::catchUp(const std::string& causedBy) {
         tell("  calls " + call + " for " + (causedBy.empty() ? "nobody" : causedBy) +
              (threw ? ", which throws" : ""));
         activity_.accept(call, causedBy, threw);
+        noteShownCoins(call);
     }
     for (Request& request : std::exchange(phone.server.waiting, {})) {
         tell("  asks for " + request.url);
@@ -108,6 +112,18 @@ void World::catchUp(const std::string& causedBy) {
     const std::string here = place();
     if (std::exchange(lastPlace_, here) != here) keepBackdrops();
     reached_.insert(here);
+}
+
+// Nothing has happened since the tap that made the call.
+void World::noteShownCoins(const std::string& call) {
+    if (!phone.screen<ChargeScreen>()) return;
+    for (const StoreProduct& product : kStoreProducts) {
+        if (call != "purchaseWithConsume(" + std::string(product.id) + ")") continue;
+        if (const auto look = lookOfPackage(phone, product.price)) {
+            tell("  which shows " + look->coins);
+            accountant_.noteShownCoins(look->credit());
+        }
+    }
 }
 
 // Time flies here, and decoding the large pictures after every sweep would take half of a run.

@@ -54,6 +54,7 @@ public:
     const std::set<std::string>& reached() const { return reached_; }
     std::size_t creditedCount() const { return accountant_.creditedCount(); }
     int storeRecordsAtAnEarlierSale() const { return accountant_.storeRecordsAtAnEarlierSale(); }
+    int storeRecordsAsShown() const { return accountant_.storeRecordsAsShown(); }
     const ModelActivity& java() const { return activity_; }
 
     Phone phone;
@@ -64,6 +65,8 @@ private:
     void catchUp(const std::string& causedBy);
     void start();
     void keepBackdrops();
+    // What the charge screen shows for the product of a purchase call, when it can be seen.
+    void noteShownCoins(const std::string& call);
 
     Dice& dice_;
     bool isTraced_;

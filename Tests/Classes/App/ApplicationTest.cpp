@@ -167,7 +167,7 @@ TEST_F(FixedData, IsRefreshedOnAReturnAfterMoreThanHalfAnHourWhileLoggedIn) {
     EXPECT_THAT(server.pending(), IsEmpty());
     returnAfter(1);
     server.expect("updatefixdata?platform=ANDROID").reply(R"({"status":-1,"saleoff":150})");
-    EXPECT_EQ(application().saleOff, 150);
+    EXPECT_EQ(application().saleOff(), 150);
 
     application().isLoggedIn = false;
     returnAfter(2 * kHalfAnHour);
@@ -175,13 +175,13 @@ TEST_F(FixedData, IsRefreshedOnAReturnAfterMoreThanHalfAnHourWhileLoggedIn) {
 }
 
 TEST_F(FixedData, AFailureSilentlyKeepsTheSaleAndWaitsAnotherHalfHour) {
-    application().saleOff = 120;
+    application().setSaleOff(120);
     for (const char* body : {"", "{", "{}", R"({"saleoff":"150"})", R"({"saleoff":4294967446})"}) {
         returnAfter(kHalfAnHour + 1);
         server.expect("updatefixdata").reply(body);
         returnAfter(1);
         EXPECT_THAT(server.pending(), IsEmpty());
-        EXPECT_EQ(application().saleOff, 120);
+        EXPECT_EQ(application().saleOff(), 120);
         EXPECT_EQ(phone.takeToast(), SeenToast{});
     }
 }

@@ -83,6 +83,15 @@ protected:
         engine::runPostedTasks();
     }
 
+    // As a return to the app after half an hour brings it from the server.
+    void saleBecomes(int saleOff) {
+        phone.toBackground();
+        phone.skip(1'800'001);
+        phone.toForeground();
+        server.expect("updatefixdata")
+            .reply(engine::format(R"({"status":1,"saleoff":%d})", saleOff));
+    }
+
     Request expectPoll(const std::string& id) {
         return server.expect("checksession?tranid=" + id + "&gameid=99");
     }

@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <utility>
 #include <vector>
@@ -20,12 +21,15 @@ enum class Made { kAwaited, kThrew, kMissing };
 struct Buy {
     int payer, package;
     Made made = Made::kAwaited;
+    // Else the sale stays as it is.
+    std::optional<int> saleOff = std::nullopt;
 };
 
 struct StorePurchase : PaymentTest {
     // Each with its payer logged in, on the phone as it is.
     void buy(const std::vector<Buy>& buys) {
-        for (const auto& [payer, package, made] : buys) {
+        for (const auto& [payer, package, made, saleOff] : buys) {
+            if (saleOff) application().setSaleOff(*saleOff);
             if (made == Made::kThrew) java.throwingMethods = {"purchaseWithConsume"};
             if (made == Made::kMissing) java.missingMethods = {"purchaseWithConsume"};
             logIn(payer);
@@ -40,15 +44,6 @@ struct StorePurchase : PaymentTest {
         for (const auto& [result, product] : results) {
             storeResult(result, product.empty() ? "" : kPackage + product);
         }
-    }
-
-    // As a return to the app after half an hour brings it from the server.
-    void saleBecomes(int saleOff) {
-        phone.toBackground();
-        phone.skip(1'800'001);
-        phone.toForeground();
-        server.expect("updatefixdata")
-            .reply(engine::format(R"({"status":1,"saleoff":%d})", saleOff));
     }
 
     // In a new process, with nothing paid.
@@ -69,7 +64,7 @@ TEST_F(StorePurchase, IsWorthItsPackageAtTheCurrentSale) {
         {-5, "1", "0"},       {100, "9", "0"},
     };
     for (const auto& [saleOff, product, coins] : cases) {
-        application().saleOff = saleOff;
+        application().setSaleOff(saleOff);
         // A product that the store does not sell is taken for that of the open order.
         payment().buyFromStore(product == "9" ? 0 : std::stoi(product) - 1);
         storeResult(1, kPackage + product);
@@ -263,10 +258,16 @@ TEST_F(StorePurchase, IsWorthTheSaleAtWhichItsBuyerBought) {
          {{7, 2, Made::kThrew}},
          [this] {
              phone.restart();
-             application().saleOff = 200;
+             application().setSaleOff(200);
          },
          {{1, "3"}, {1, "3"}},
          "d,7,500000,2;d,7,500000,2"},
+        {"two calls at different sales, whose results come the other way round",
+         100,
+         {{7, 0}, {8, 1, Made::kAwaited, 150}},
+         [] {},
+         {{1, "2"}, {1, "1"}},
+         "d,7,200000,2;d,8,600000,2"},
         {"no product: the buyer of the last call",
          150,
          {{8, 1}, {7, 0, Made::kThrew}, {9, 2, Made::kMissing}},
@@ -276,7 +277,7 @@ TEST_F(StorePurchase, IsWorthTheSaleAtWhichItsBuyerBought) {
     };
     for (const auto& [name, saleAtCall, buys, meanwhile, results, paidAfter] : cases) {
         SCOPED_TRACE(name);
-        application().saleOff = saleAtCall;
+        application().setSaleOff(saleAtCall);
         buy(buys);
         meanwhile();
         giveResults(results);
@@ -285,6 +286,16 @@ TEST_F(StorePurchase, IsWorthTheSaleAtWhichItsBuyerBought) {
         phone.takeWarnings();
         startAfresh();
     }
+}
+
+// Were the failure to leave 7's call open, the purchase would go to it, as one that awaits its
+// result, at 7's sale.
+TEST_F(StorePurchase, AFailureThatNamesItsProductClosesTheCallOfThatProduct) {
+    buy({{7, 0}});
+    giveResults({{0, "1"}});
+    buy({{8, 0, Made::kThrew, 150}});
+    giveResults({{1, "1"}});
+    EXPECT_EQ(paidAsSeen(paid()), "d,8,300000,2");
 }
 
 TEST_F(StorePurchase, OneOfTheRunBeforeIsCreditedWhenItsBuyerLogsIn) {

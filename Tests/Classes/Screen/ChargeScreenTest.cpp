@@ -4,12 +4,14 @@
 
 #include "Classes/Payment/PaymentTest.h"
 #include "Screen/DialogTigia.h"
+#include "Support/Packages.h"
 
 namespace test {
 namespace {
 
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::MatchesRegex;
 
 struct Charge : PaymentTest {
     void open() { phone.open(ChargeScreen::create()); }
@@ -68,7 +70,7 @@ TEST_F(Charge, BySms) {
 }
 
 TEST_F(Charge, FromTheStoreEvenWhenTheResultComesAfterTheScreenHasGone) {
-    application().saleOff = 150;
+    application().setSaleOff(150);
     open();
     phone.tapPicture("charge/card_inapp.png");
     EXPECT_THAT(phone.texts(), IsSupersetOf({"400.000", "600.000", "+50%"}));
@@ -85,14 +87,109 @@ TEST_F(Charge, FromTheStoreEvenWhenTheResultComesAfterTheScreenHasGone) {
 
 TEST_F(Charge, WithoutTheFullOfferOnlyTheStoreCanBeReached) {
     application().isShowFull = 0;
-    application().saleOff = 50;
+    application().setSaleOff(50);
     open();
     EXPECT_THAT(phone.texts(),
-                testing::UnorderedElementsAre("Charge", "Choose type of payment", "200.000",
-                                              "0.99$", "400.000", "1.99$", "1.000.000", "4.99$"));
+                testing::UnorderedElementsAre("Charge", "Choose type of payment", "100.000",
+                                              "0.99$", "200.000", "1.99$", "500.000", "4.99$"));
     for (const Point hidden : {Point{660, 1140}, {140, 913}, {250, 766}}) phone.tap(hidden);
     EXPECT_FALSE(phone.dialog());
     EXPECT_TRUE(phone.shows("0.99$"));
+}
+
+// The payment server credits a message at its face value times the sale, and nothing for a sale
+// that leaves nothing.
+TEST_F(Charge, EachPackageShowsWhatItsPurchaseCredits) {
+    const struct {
+        int saleOff;
+        PackageLook sms10k, sms15k;
+        std::array<PackageLook, kStoreProducts.size()> store;
+    } cases[] = {
+        {150,
+         {"150.000", "+50%"},
+         {"225.000", "+50%"},
+         {{{"300.000", "+50%"}, {"600.000", "+50%"}, {"1.500.000", "+50%"}}}},
+        {100,
+         {"100.000", ""},
+         {"150.000", ""},
+         {{{"200.000", ""}, {"400.000", ""}, {"1.000.000", ""}}}},
+        {80,
+         {"80.000", ""},
+         {"120.000", ""},
+         {{{"160.000", ""}, {"320.000", ""}, {"800.000", ""}}}},
+        {0, {"0", ""}, {"0", ""}, {{{"0", ""}, {"0", ""}, {"0", ""}}}},
+        {-20, {"0", ""}, {"0", ""}, {{{"0", ""}, {"0", ""}, {"0", ""}}}},
+    };
+    for (const auto& [saleOff, sms10k, sms15k, store] : cases) {
+        SCOPED_TRACE(saleOff);
+        application().setSaleOff(saleOff);
+        open();
+        EXPECT_EQ(lookOfPackage(phone, "SMS 10K"), sms10k);
+        EXPECT_EQ(lookOfPackage(phone, "SMS 15K"), sms15k);
+
+        phone.tapPicture("charge/card_inapp.png");
+        for (std::size_t i = 0; i < kStoreProducts.size(); ++i) {
+            const auto look = lookOfPackage(phone, kStoreProducts[i].price);
+            EXPECT_EQ(look, store[i]);
+            phone.tap(kStoreProducts[i].price);
+            storeResult(1, kStoreProducts[i].id);
+            EXPECT_THAT(paid(),
+                        MatchesRegex("device1[0-9]+,7," + std::to_string(look->credit()) + ",2"));
+            paid().clear();
+        }
+        phone.pressBack();
+        phone.settle();
+    }
+}
+
+// A return to the app after half an hour asks for the sale again. The player stays where they were.
+TEST_F(Charge, ThePackagesFollowASaleThatChangesWhileTheScreenIsOpen) {
+    application().setSaleOff(150);
+    open();
+    phone.tapPicture("charge/card_inapp.png");
+    saleBecomes(100);
+    EXPECT_EQ(lookOfPackage(phone, "0.99$"), (PackageLook{"200.000", ""}));
+    phone.tap("0.99$");
+    storeResult(1, kStoreProducts[0].id);
+    EXPECT_EQ(paid(), "device1" + now() + ",7,200000,2");
+
+    saleBecomes(120);
+    EXPECT_EQ(lookOfPackage(phone, "4.99$"), (PackageLook{"1.200.000", "+20%"}));
+    EXPECT_FALSE(phone.shows("SMS 10K"));
+    phone.tap("4.99$");
+    storeResult(1, kStoreProducts[2].id);
+    EXPECT_THAT(paid(), testing::StartsWith("device1" + now() + ",7,1200000,2;"));
+
+    phone.tapPicture("charge/card_sms.png");
+    saleBecomes(100);
+    EXPECT_EQ(lookOfPackage(phone, "SMS 15K"), (PackageLook{"150.000", ""}));
+    saleBecomes(130);
+    EXPECT_EQ(lookOfPackage(phone, "SMS 15K"), (PackageLook{"195.000", "+30%"}));
+
+    phone.tapPicture("charge/card_vn.png");
+    phone.type("Seri", "111");
+    saleBecomes(100);
+    EXPECT_TRUE(phone.shows("111"));
+    EXPECT_FALSE(phone.shows("SMS 15K"));
+    phone.tapPicture("charge/card_sms.png");
+    EXPECT_EQ(lookOfPackage(phone, "SMS 15K"), (PackageLook{"150.000", ""}));
+}
+
+TEST_F(Charge, AnOpenTableOfRatesFollowsTheSale) {
+    application().setSaleOff(120);
+    open();
+    openRates();
+    saleBecomes(100);
+    ASSERT_TRUE(phone.dialog<DialogTigia>());
+    EXPECT_TRUE(phone.shows("Sale off (0%)"));
+    EXPECT_EQ(std::ranges::count(phone.texts(), "5.000.000"), 2);
+    EXPECT_FALSE(phone.shows("6.000.000"));
+
+    saleBecomes(150);
+    EXPECT_THAT(phone.texts(),
+                IsSupersetOf({"Sale off (50%)", "5.000.000", "7.500.000", "150.000"}));
+    phone.tap(Point{360, 100});
+    EXPECT_FALSE(phone.dialog());
 }
 
 TEST_F(Charge, NeitherHiddenControlsNorASlippedFingerBuyAnything) {
@@ -123,7 +220,7 @@ TEST_F(Charge, TheKeyboardLiftsTheFormAndHidesTheBanner) {
 }
 
 TEST_F(Charge, TheRatesCloseOnlyOnATapOutside) {
-    application().saleOff = 120;
+    application().setSaleOff(120);
     open();
     openRates();
     EXPECT_THAT(phone.texts(), IsSupersetOf({"Sale off (20%)", "500.000", "5.000.000", "6.000.000",
@@ -141,7 +238,7 @@ TEST_F(Charge, TheRatesCloseOnlyOnATapOutside) {
 }
 
 TEST_F(Charge, SaleAmountsDoNotWrap) {
-    application().saleOff = std::numeric_limits<int>::max();
+    application().setSaleOff(std::numeric_limits<int>::max());
     open();
     EXPECT_TRUE(phone.shows("3.221.225.470.500"));
     openRates();

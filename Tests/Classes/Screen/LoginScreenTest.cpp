@@ -123,7 +123,7 @@ TEST_F(Login, AcceptedLoginFillsTheAccountAndTheNextStartLogsInByItself) {
     const app::Application& game = application();
     EXPECT_EQ(std::tie(account().id, account().money, account().phone, account().isFacebookLogin),
               std::tuple(5'000'000'000, 12.5, "0912345678", false));
-    EXPECT_EQ(std::tie(game.isShowDaily, game.moneyDaily, game.moneyAds, game.saleOff),
+    EXPECT_EQ(std::tuple(game.isShowDaily, game.moneyDaily, game.moneyAds, game.saleOff()),
               std::tuple(1, 2000, 500, 150));
     EXPECT_EQ(game.urlNews, "http://news.test");
     EXPECT_EQ(game.racingTop, "Racing Top");
