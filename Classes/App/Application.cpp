@@ -136,7 +136,6 @@ void Application::hideProgress() {
 void Application::setSaleOff(int saleOff) {
     if (saleOff == sale) return;
     sale = saleOff;
-    std::erase_if(saleFollowers, [](const SaleFollower& each) { return !each.follower.lock(); });
     // A follower may start or stop following as it is told.
     for (const SaleFollower& each : std::vector(saleFollowers)) {
         if (const auto alive = each.follower.lock()) each.onChange();
@@ -144,6 +143,7 @@ void Application::setSaleOff(int saleOff) {
 }
 
 void Application::followSale(const Counted* follower, std::function<void()> onChange) {
+    std::erase_if(saleFollowers, [](const SaleFollower& each) { return !each.follower.lock(); });
     saleFollowers.push_back({Weak<const Counted>(follower), std::move(onChange)});
 }
 
