@@ -176,9 +176,11 @@ void ChargeScreen::fillStoreLayer() {
     }
 }
 
-// The tab, the typed card and an open dialog stay as they are.
+// The tab, the typed card and an open dialog stay as they are. A finger on a package lifts off
+// nothing: it pressed an amount that is no longer shown.
 void ChargeScreen::showSale() {
     if (!smsLayer || !storeLayer) return;
+    targets.cancel();
     fillSmsLayer();
     fillStoreLayer();
 }

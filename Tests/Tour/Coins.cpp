@@ -19,6 +19,8 @@ void Tour::buyCoins() {
     openProfileRow(Text::Charge);
     player_.see("SMS 15K");
     player_.photograph("pay-by-sms");
+    // Each package shows what the payment server credits for it.
+    player_.see(grouped(withSale(kSmsCoins)));
     player_.tap(Text::ExchangeRate);
     player_.see(Text::CardValue);
     player_.photograph("exchange-rates");
@@ -27,6 +29,7 @@ void Tour::buyCoins() {
     receive(kSmsCoins, "coins-credited");
 
     player_.tap(Img::CardStore);
+    player_.see(grouped(withSale(kStoreCoins)));
     player_.photograph("pay-in-store");
     player_.tap("1.99$");
     receive(kStoreCoins);
@@ -51,8 +54,12 @@ void Tour::payByCard() {
     receive(kCardCoins);
 }
 
+std::int64_t Tour::withSale(std::int64_t listedCoins) {
+    return listedCoins + listedCoins * kSalePercent / 100;
+}
+
 void Tour::receive(std::int64_t listedCoins, const std::string& picture) {
-    const std::int64_t coins = listedCoins + listedCoins * kSalePercent / 100;
+    const std::int64_t coins = withSale(listedCoins);
     coins_ += coins;
     readNotice(grouped(coins) + " coin", picture);
 }

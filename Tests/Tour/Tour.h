@@ -59,6 +59,8 @@ private:
     std::string say(const char* english, const char* vietnamese) const;
     // 1500 gives "1.500".
     static std::string grouped(std::int64_t coins);
+    // What bought coins are worth in the seeded sale.
+    static std::int64_t withSale(std::int64_t listedCoins);
 
     static constexpr const char* kName = "Bồ Câu 26";
 

@@ -130,6 +130,7 @@ TEST_F(Charge, EachPackageShowsWhatItsPurchaseCredits) {
         phone.tapPicture("charge/card_inapp.png");
         for (std::size_t i = 0; i < kStoreProducts.size(); ++i) {
             const auto look = lookOfPackage(phone, kStoreProducts[i].price);
+            ASSERT_TRUE(look);
             EXPECT_EQ(look, store[i]);
             phone.tap(kStoreProducts[i].price);
             storeResult(1, kStoreProducts[i].id);
@@ -144,17 +145,29 @@ TEST_F(Charge, EachPackageShowsWhatItsPurchaseCredits) {
 
 // A return to the app after half an hour asks for the sale again. The player stays where they were.
 TEST_F(Charge, ThePackagesFollowASaleThatChangesWhileTheScreenIsOpen) {
+    const auto buttonY = [this] { return Phone::centreOf(phone.label("0.99$")).y; };
+    const auto struckOut = [this] { return phone.pictures("charge/line.png").size(); };
     application().setSaleOff(150);
     open();
     phone.tapPicture("charge/card_inapp.png");
+    const float onSaleY = buttonY();
+    EXPECT_EQ(struckOut(), 3);
+    // A finger that pressed the old amount.
+    phone.press(Phone::centreOf(phone.label("0.99$")));
     saleBecomes(100);
+    phone.release(Phone::centreOf(phone.label("0.99$")));
+    EXPECT_EQ(java.last("purchaseWithConsume"), "");
     EXPECT_EQ(lookOfPackage(phone, "0.99$"), (PackageLook{"200.000", ""}));
+    EXPECT_EQ(buttonY(), onSaleY + 40);
+    EXPECT_EQ(struckOut(), 0);
     phone.tap("0.99$");
     storeResult(1, kStoreProducts[0].id);
     EXPECT_EQ(paid(), "device1" + now() + ",7,200000,2");
 
     saleBecomes(120);
     EXPECT_EQ(lookOfPackage(phone, "4.99$"), (PackageLook{"1.200.000", "+20%"}));
+    EXPECT_EQ(buttonY(), onSaleY);
+    EXPECT_EQ(struckOut(), 3);
     EXPECT_FALSE(phone.shows("SMS 10K"));
     phone.tap("4.99$");
     storeResult(1, kStoreProducts[2].id);
